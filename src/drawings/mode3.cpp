@@ -1,0 +1,3 @@
+#include "drawings/mode_pictures.h"
+
+void drawMode3(double, double, double, double) {}

@@ -1,0 +1,9 @@
+#include "frame/program_state.h"
+
+namespace {
+ProgramState state;
+}
+
+ProgramState& programState() { return state; }
+
+void resetProgramState() { state = ProgramState{}; }

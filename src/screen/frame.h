@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+inline constexpr int frameWidth = 640;
+inline constexpr int frameHeight = 480;
+inline constexpr int textRows = 30;
+inline constexpr int textColumns = 80;
+inline constexpr int cellWidth = 8;
+inline constexpr int cellHeight = 16;
+
+// The picture as colour indices 0 to 15, plus the EGA palette entry that colour 0 shows.
+struct Frame {
+  std::array<std::uint8_t, frameWidth * frameHeight> pixels{};
+  std::uint8_t background = 0;
+};
+
+// What was last painted into a text cell; `written` stays false until a character lands there.
+struct TextCell {
+  std::uint8_t character = 0;
+  std::uint8_t colour = 0;
+  bool written = false;
+};
+
+using TextShadow = std::array<TextCell, textRows * textColumns>;
+
+struct Rgb {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+};
+
+// Entry 0 to 63 of the EGA palette.
+Rgb egaColour(int entry);
+
+// The 16 colours as they show now: colour 0 is the frame's background entry.
+std::array<Rgb, 16> framePalette(const Frame& frame);

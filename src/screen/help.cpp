@@ -1,0 +1,3 @@
+#include "screen/help.h"
+
+void showHelp() {}

@@ -1,0 +1,27 @@
+#include <cmath>
+
+#include "screen/screen.h"
+#include "screen/surface_state.h"
+
+// The timer of the original machine ticks about 18.2 times a second.
+constexpr double ticksPerSecond = 18.2065;
+
+bool keyWaiting() { return surface().host->keyWaiting(); }
+
+std::string readKey() {
+  surface().host->present(surface().frame);
+  return surface().host->readKey();
+}
+
+std::string waitKey() {
+  surface().host->present(surface().frame);
+  surface().host->waitForKey();
+  return surface().host->readKey();
+}
+
+void pause(double seconds) {
+  surface().host->present(surface().frame);
+  surface().host->pause(std::round(seconds * ticksPerSecond));
+}
+
+std::string dateText() { return surface().host->dateText(); }

@@ -1,0 +1,3 @@
+#include "screen/menu.h"
+
+void showMenu() {}

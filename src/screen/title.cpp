@@ -1,0 +1,3 @@
+#include "screen/title.h"
+
+void showTitle(std::string_view, double, double, double) {}
