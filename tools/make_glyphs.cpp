@@ -1,0 +1,191 @@
+// Writes the 8 x 16 shapes of the 256 code page 437 characters as a C++ source file.
+// Usage: make_glyphs FONT.psf.gz unifont.hex OUT.cpp
+// Shapes come from the console font through its Unicode table; GNU Unifont fills any it lacks.
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/cp437.h"
+
+namespace {
+
+using Glyph = std::array<std::uint8_t, 16>;
+using GlyphsByCodePoint = std::map<char32_t, Glyph>;
+
+enum ExitStatus { unreadable = 1, notPsf = 2, glyphMissing = 3, unwritable = 4 };
+
+[[noreturn]] void fail(ExitStatus status, const std::string& message) {
+  std::fprintf(stderr, "make_glyphs: %s\n", message.c_str());
+  std::exit(status);
+}
+
+std::vector<std::uint8_t> readGzip(const char* path) {
+  gzFile file = gzopen(path, "rb");
+  if (file == nullptr) fail(unreadable, std::string(path) + ": cannot open it; check the path.");
+  std::vector<std::uint8_t> bytes;
+  std::array<std::uint8_t, 65536> chunk;
+  int got = 0;
+  while ((got = gzread(file, chunk.data(), chunk.size())) > 0) bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
+  const bool broken = got < 0;
+  gzclose(file);
+  if (broken) fail(unreadable, std::string(path) + ": cannot decompress it; the file is damaged.");
+  return bytes;
+}
+
+std::uint32_t littleEndian(const std::vector<std::uint8_t>& bytes, std::size_t at, int width) {
+  std::uint32_t value = 0;
+  for (int i = width - 1; i >= 0; --i) value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
+  return value;
+}
+
+struct PsfLayout {
+  std::size_t glyphStart = 0;
+  std::size_t glyphCount = 0;
+  std::size_t glyphSize = 0;
+  std::size_t height = 0;
+  std::size_t width = 0;
+  bool utf8Table = false;
+};
+
+std::optional<PsfLayout> psfLayout(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() >= 4 && bytes[0] == 0x36 && bytes[1] == 0x04) {
+    if ((bytes[2] & 0x02) == 0) return std::nullopt;
+    return PsfLayout{4, (bytes[2] & 0x01) != 0 ? 512u : 256u, bytes[3], bytes[3], 8, false};
+  }
+  if (bytes.size() >= 32 && littleEndian(bytes, 0, 4) == 0x864AB572 && (littleEndian(bytes, 12, 4) & 1) != 0) {
+    return PsfLayout{littleEndian(bytes, 8, 4), littleEndian(bytes, 16, 4), littleEndian(bytes, 20, 4),
+                     littleEndian(bytes, 24, 4), littleEndian(bytes, 28, 4), true};
+  }
+  return std::nullopt;
+}
+
+// One entry of the Unicode table: a code point, 0xFFFE (a sequence follows) or 0xFFFF (next glyph).
+char32_t nextTableEntry(const std::vector<std::uint8_t>& bytes, std::size_t& at, bool utf8) {
+  if (!utf8) {
+    const char32_t entry = littleEndian(bytes, at, 2);
+    at += 2;
+    return entry;
+  }
+  if (bytes[at] == 0xFE || bytes[at] == 0xFF) return 0xFF00 | bytes[at++];
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const auto codePoint = decodeUtf8(text, at);
+  if (codePoint) return *codePoint;
+  ++at;
+  return 0xFFFE;
+}
+
+GlyphsByCodePoint readPsf(const char* path) {
+  const std::vector<std::uint8_t> bytes = readGzip(path);
+  const auto layout = psfLayout(bytes);
+  const std::string name(path);
+  if (!layout) fail(notPsf, name + ": not a PSF font with a Unicode table; give a console font.");
+  if (layout->width != 8 || layout->height != 16) fail(notPsf, name + ": glyphs are not 8 x 16; give an 8 x 16 font.");
+  const std::size_t tableStart = layout->glyphStart + layout->glyphCount * layout->glyphSize;
+  if (tableStart > bytes.size()) fail(notPsf, name + ": the font is cut short; the file is damaged.");
+  GlyphsByCodePoint glyphs;
+  const std::size_t entryWidth = layout->utf8Table ? 1 : 2;
+  std::size_t at = tableStart;
+  for (std::size_t glyph = 0; glyph < layout->glyphCount && at + entryWidth <= bytes.size(); ++glyph) {
+    bool inSequence = false;
+    for (char32_t entry = 0;
+         at + entryWidth <= bytes.size() && (entry = nextTableEntry(bytes, at, layout->utf8Table)) != 0xFFFF;) {
+      inSequence = inSequence || entry == 0xFFFE;
+      if (inSequence) continue;
+      Glyph shape;
+      const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(layout->glyphStart + glyph * layout->glyphSize);
+      std::copy(first, first + 16, shape.begin());
+      glyphs.emplace(entry, shape);
+    }
+  }
+  return glyphs;
+}
+
+template <typename Number>
+bool parseHex(std::string_view digits, Number& value) {
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+  return error == std::errc{} && end == digits.data() + digits.size();
+}
+
+// Unifont's 8-wide glyphs are 32 hex digits, two for each of the 16 rows; wider ones are skipped.
+std::optional<Glyph> hexGlyph(std::string_view digits) {
+  if (digits.size() != 32) return std::nullopt;
+  Glyph shape;
+  for (std::size_t row = 0; row < 16; ++row) {
+    if (!parseHex(digits.substr(row * 2, 2), shape[row])) return std::nullopt;
+  }
+  return shape;
+}
+
+GlyphsByCodePoint readUnifont(const char* path) {
+  std::ifstream file(path);
+  if (!file) fail(unreadable, std::string(path) + ": cannot open it; check the path.");
+  GlyphsByCodePoint glyphs;
+  for (std::string line; std::getline(file, line);) {
+    const std::string_view entry(line);
+    const auto colon = entry.find(':');
+    std::uint32_t codePoint = 0;
+    if (colon == std::string_view::npos || !parseHex(entry.substr(0, colon), codePoint)) continue;
+    if (const auto shape = hexGlyph(entry.substr(colon + 1))) glyphs.emplace(codePoint, *shape);
+  }
+  return glyphs;
+}
+
+std::array<Glyph, 256> cp437Glyphs(const char* fontPath, const char* unifontPath) {
+  const GlyphsByCodePoint font = readPsf(fontPath);
+  std::optional<GlyphsByCodePoint> unifont;
+  std::array<Glyph, 256> glyphs{};
+  for (std::size_t code = 1; code < glyphs.size(); ++code) {
+    const char32_t codePoint = cp437Unicode[code];
+    if (const auto found = font.find(codePoint); found != font.end()) {
+      glyphs[code] = found->second;
+      continue;
+    }
+    if (!unifont) unifont = readUnifont(unifontPath);
+    const auto found = unifont->find(codePoint);
+    if (found == unifont->end()) {
+      char name[16];
+      std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+      fail(glyphMissing, std::string(name) + " (code " + std::to_string(code) + ") is in neither " + fontPath +
+                             " nor " + unifontPath + "; give fonts that cover code page 437.");
+    }
+    glyphs[code] = found->second;
+  }
+  return glyphs;
+}
+
+void writeSource(const char* path, const std::array<Glyph, 256>& glyphs) {
+  std::FILE* out = std::fopen(path, "w");
+  if (out == nullptr) fail(unwritable, std::string(path) + ": cannot write it; check the build folder.");
+  std::fprintf(out, "// Generated by make_glyphs from the system's fonts.\n#include \"screen/glyph_bitmaps.h\"\n\n");
+  std::fprintf(out, "const std::uint8_t glyphBitmaps[256][16] = {\n");
+  for (const Glyph& glyph : glyphs) {
+    std::fprintf(out, "    {");
+    for (std::uint8_t row : glyph) std::fprintf(out, "0x%02X,", row);
+    std::fprintf(out, "},\n");
+  }
+  std::fprintf(out, "};\n");
+  if (std::fclose(out) != 0) fail(unwritable, std::string(path) + ": cannot write it; check the free space.");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: make_glyphs FONT.psf.gz unifont.hex OUT.cpp\n");
+    return 64;
+  }
+  writeSource(argv[3], cp437Glyphs(argv[1], argv[2]));
+  return 0;
+}
