@@ -1,3 +1,46 @@
-#include "drawings/mode_pictures.h"
+#include <array>
 
-void drawMode2(double, double, double, double) {}
+#include "drawings/commands_at.h"
+#include "drawings/mode_pictures.h"
+#include "screen/screen.h"
+
+namespace {
+
+// The right triangle under the radius to (a, b), only ever drawn for (3, 4, 5), so the fill point is fixed.
+void drawBaseTriangle(double a, double b) {
+  drawLine(0, 0, 0, b, 7);
+  drawLine(0, 0, a, b, 7);
+  drawLine(0, b, a, b, 7);
+  fillArea(1, 3, 8, 7);
+}
+
+void drawChords(double a, double b) {
+  drawLine(-a, -b, b, a, 8);
+  drawLine(-b, -a, a, b, 8);
+  drawLine(-a, b, b, -a, 8);
+  drawLine(-b, a, a, -b, 8);
+}
+
+// The outline of the union of the two rectangles, counter-clockwise from the inner corner (a, a).
+void drawCrossOutline(double a, double b, double colour) {
+  struct Point {
+    double x, y;
+  };
+  const std::array<Point, 12> path{{{a, b}, {-a, b}, {-a, a}, {-b, a}, {-b, -a}, {-a, -a},
+                                    {-a, -b}, {a, -b}, {a, -a}, {b, -a}, {b, a}, {a, a}}};
+  setPixel(a, a, 0);
+  for (const Point& point : path) drawLineFromCursor(point.x, point.y, colour);
+}
+
+}  // namespace
+
+void drawMode2(double a, double b, double c, double seqColour) {
+  drawCommandsAt(0, 0, "c8nu500nd500nl500nr500");
+  if (c == 5) {
+    drawBaseTriangle(a, b);
+  } else {
+    drawChords(a, b);
+  }
+  drawCircle(0, 0, c, 8);
+  drawCrossOutline(a, b, 8 + seqColour);
+}

@@ -1,0 +1,8 @@
+#include "drawings/commands_at.h"
+
+#include "screen/screen.h"
+
+void drawCommandsAt(double x, double y, std::string_view commands) {
+  setPixel(x, y, 0);
+  drawCommands(commands);
+}
