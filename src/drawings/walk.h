@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "screen/frame.h"
+#include "triples/triple.h"
+
+// The letters of the walked triples, read from the base outwards. A walk that never reaches the base
+// keeps the letters of the passes nearest the given triple: more than a screenful could not be shown.
+class WalkPath {
+ public:
+  static constexpr int capacity = textRows * textColumns;
+  void putInFront(char letter);
+  // The letters from the base outwards, written into `out` of at least `capacity` characters.
+  std::string_view text(char* out) const;
+
+ private:
+  std::array<char, capacity> newestLast_{};
+  int length_ = 0;
+};
+
+// The locals of one drawTriple call.
+struct Walk {
+  double depth = 0;
+  Triple parent{};
+  char letter = 0;
+  WalkPath path;
+  double prevEdge = 0;
+};
+
+// The last step of every pass in modes 1 to 4: lists the pass's triple.
+void printPassLine(const Walk& walk, double a, double b, double c);
+// True when the walk ends after this pass: at the base triple, or when a key was pressed (and dropped).
+bool walkEnds(double c);
+// The collected letters, the mode digit and the fixed labels of modes 1 and 4.
+void closeWalk(const Walk& walk);

@@ -1,0 +1,114 @@
+#include "frame/command_loop.h"
+
+#include "drawings/draw_triple.h"
+#include "frame/program_state.h"
+#include "frame/upper_case.h"
+#include "screen/cp437.h"
+#include "screen/help.h"
+#include "screen/menu.h"
+#include "screen/screen.h"
+#include "triples/steps.h"
+
+namespace {
+
+void drawCurrentTriple() {
+  const Triple& triple = programState().triple;
+  drawTriple(triple.a, triple.b, triple.c);
+}
+
+// Only the first pass, with the triple still 0, 0, 0, runs without a key. A triple whose numbers have
+// run out of range (NaN) still waits for keys, so the loop never spins.
+void readCommand() {
+  ProgramState& state = programState();
+  if (state.triple.c <= 0) return;
+  setColour(15);
+  state.keyText = upperCase(waitKey());
+  for (const char character : state.keyText) {
+    if (commandSet.find(character) != std::string_view::npos) {
+      state.currentCommand = std::string(1, character);
+      return;
+    }
+  }
+}
+
+void changeMode(double mode) {
+  programState().mode = mode;
+  clearScreen();
+  showMenu();
+  drawCurrentTriple();
+}
+
+void runStageOne() {
+  ProgramState& state = programState();
+  const std::string& command = state.currentCommand;
+  if (command == "C") {
+    state.currentCommand = "E";
+    clearScreen();
+    showMenu();
+  } else if (command == "M") {
+    changeMode(static_cast<double>(static_cast<int>(state.mode) % 5 + 1));
+  } else if (command.size() == 1 && command[0] >= '1' && command[0] <= '5') {
+    changeMode(command[0] - '0');
+  }
+}
+
+void setTriple(const Triple& triple) {
+  programState().triple = triple;
+  drawCurrentTriple();
+}
+
+void step(void (*stepRoutine)(double&, double&, double&)) {
+  Triple& triple = programState().triple;
+  stepRoutine(triple.a, triple.b, triple.c);
+  drawCurrentTriple();
+}
+
+void showHelpPage() {
+  clearScreen();
+  showMenu();
+  showHelp();
+}
+
+void quit() {
+  setTextCursor(29, 1);
+  printText(" - Ende -"_cp437);
+  endLine();
+}
+
+bool dispatchCommand();
+
+// Returns true when the command ends the program.
+bool runStageTwo() {
+  ProgramState& state = programState();
+  const std::string command = state.currentCommand;
+  if (command == "E") setTriple(baseTriple);
+  if (command == "A") step(stepA);
+  if (command == "S") step(stepS);
+  if (command == "D") step(stepD);
+  if (command == "B") setTriple(exampleTriple);
+  if (command == "T") showHelpPage();
+  if (command == "R") {
+    if (state.triple.a >= 5) {
+      step(stepBack);
+    } else {
+      state.currentCommand = "E";
+      return dispatchCommand();
+    }
+  }
+  if (command == "Q") quit();
+  return command == "Q";
+}
+
+bool dispatchCommand() {
+  runStageOne();
+  return runStageTwo();
+}
+
+}  // namespace
+
+void runCommandLoop() {
+  for (;;) {
+    readCommand();
+    if (dispatchCommand()) return;
+  }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/frame.h"
+
+// The command line `quolvane --headless ...`; returns the exit status.
+int runHeadless(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+struct HeadlessResult {
+  int exitStatus = 0;
+  Frame frame;
+  std::vector<std::string> textLines;
+  std::string errors;
+};
+
+// Runs the whole program in this process on a key script, for tests. `date` is YYYY-MM-DD.
+HeadlessResult runKeyScript(std::string_view script, std::string_view date = "2024-03-05",
+                            double walkLimit = 100000);

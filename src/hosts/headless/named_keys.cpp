@@ -1,0 +1,40 @@
+#include "hosts/headless/named_keys.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, char>, 9> characterKeys{{
+    {"Enter", 13}, {"Esc", 27}, {"Tab", 9}, {"Backspace", 8}, {"Space", ' '},
+    {"lt", '<'}, {"gt", '>'}, {"lb", '['}, {"rb", ']'},
+}};
+
+constexpr std::array<std::pair<std::string_view, unsigned char>, 22> scanCodeKeys{{
+    {"Up", 0x48},   {"Down", 0x50}, {"Left", 0x4B}, {"Right", 0x4D}, {"Home", 0x47}, {"End", 0x4F},
+    {"PgUp", 0x49}, {"PgDn", 0x51}, {"Ins", 0x52},  {"Del", 0x53},   {"F1", 0x3B},   {"F2", 0x3C},
+    {"F3", 0x3D},   {"F4", 0x3E},   {"F5", 0x3F},   {"F6", 0x40},    {"F7", 0x41},   {"F8", 0x42},
+    {"F9", 0x43},   {"F10", 0x44},  {"F11", 0x85},  {"F12", 0x86},
+}};
+
+// "#XX": the key without a character whose scan code is hex XX.
+std::optional<std::string> hexScanCodeKey(std::string_view name) {
+  if (name.size() < 2 || name.size() > 3 || name[0] != '#') return std::nullopt;
+  unsigned value = 0;
+  const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), value, 16);
+  if (error != std::errc{} || end != name.data() + name.size()) return std::nullopt;
+  return scanCodeKey(static_cast<unsigned char>(value));
+}
+
+}  // namespace
+
+std::optional<std::string> namedKeyText(std::string_view name) {
+  for (const auto& [keyName, character] : characterKeys) {
+    if (name == keyName) return std::string(1, character);
+  }
+  for (const auto& [keyName, scanCode] : scanCodeKeys) {
+    if (name == keyName) return scanCodeKey(scanCode);
+  }
+  return hexScanCodeKey(name);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The key text of a named key: a character, or NUL followed by the key's scan code.
+std::optional<std::string> namedKeyText(std::string_view name);
+
+// A key without a character, as the program reads it.
+inline std::string scanCodeKey(unsigned char scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
