@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "drawings/draw_triple.h"
+#include "drawings/mode_digit.h"
 #include "drawings/walk.h"
 #include "frame/program_state.h"
 #include "screen/cp437.h"
@@ -9,14 +10,6 @@
 namespace {
 
 void printNumberText(double value) { printText(formatNumber(value, 18).view()); }
-
-void printModeDigit() {
-  char digits[sizeof(NumberText::characters)];
-  setTextCursor(1, 6);
-  setColour(11);
-  printText(removeAll(formatNumber(programState().mode, 15).view(), " ", digits));
-  endLine();
-}
 
 void printLabel(double row, double column, std::string_view text) {
   setTextCursor(row, column);

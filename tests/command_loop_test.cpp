@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hosts/headless/headless_session.h"
+
+namespace {
+
+// One text row the screen must show after the script: row counts from 1, the text is the whole row.
+struct Row {
+  int row;
+  const char* text;
+};
+
+struct ScriptCase {
+  const char* name;
+  std::string script;
+  std::vector<Row> rows;
+};
+
+const char* const menuBar = "Modus1  Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt";
+const char* const modeOneHint = "                           Je 8 Tripel bilden Rechteck (2a*2b) für Grafik!";
+
+void expectRows(const ScriptCase& test) {
+  const HeadlessResult result = runKeyScript(test.script);
+  ASSERT_EQ(result.exitStatus, 0) << test.name << ": " << result.errors;
+  for (const Row& row : test.rows) {
+    EXPECT_EQ(result.textLines.at(static_cast<std::size_t>(row.row - 1)), row.text)
+        << test.name << ", row " << row.row;
+  }
+}
+
+TEST(CommandLoop, KeyScriptsGiveTheseRows) {
+  const ScriptCase cases[] = {
+      {"first pass draws the base without a key", "",
+       {{1, menuBar}, {2, "E 3 4 5 =>"}, {3, ""}, {4, ""}, {5, ""}, {29, modeOneHint}}},
+      {"S child: even leg printed second", "S", {{2, "S 21 20 29 =>"}, {3, "E 3 4 5"}, {4, ""}, {5, "S"}}},
+      {"lower case acts as capital", "a", {{2, "A 5 12 13 =>"}, {3, "E 3 4 5"}, {5, "A"}}},
+      {"D child", "D", {{2, "D 15 8 17 =>"}, {5, "D"}}},
+      {"two S steps", "SS", {{2, "S 119 120 169 =>"}, {3, "S 21 20 29"}, {4, "E 3 4 5"}, {6, "SS"}}},
+      {"example triple: six pass lines and the letters",
+       "B",
+       {{2, "D 2769 1760 3281 =>"},
+        {3, "A 273 736 785"},
+        {4, "D 175 288 337"},
+        {5, "A 77 36 85"},
+        {6, "S 21 20 29"},
+        {7, "E 3 4 5"},
+        {8, ""},
+        {9, "SADAD"}}},
+      {"R at the base draws the base again", "R", {{2, "E 3 4 5 =>"}, {4, ""}}},
+      {"R steps back", "SAR", {{2, "S 21 20 29 =>"}, {3, "E 3 4 5"}}},
+      {"six R from the example end at the base", "BRRRRRR", {{2, "E 3 4 5 =>"}}},
+      {"E after steps", "SSE", {{2, "E 3 4 5 =>"}}},
+      {"C restarts at the base", "SC", {{2, "E 3 4 5 =>"}}},
+      {"space after a walk does nothing", "A ", {{2, "A 5 12 13 =>"}}},
+      {"L I + - and a space after them do nothing", "SLI+- ", {{2, "S 21 20 29 =>"}}},
+      {"cursor up re-runs an emptied command", "S<Up>", {{2, "S 21 20 29 =>"}}},
+      {"cursor right reads as M", "<Right>", {{1, "Modus2  Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt"}}},
+      {"page up reads as I", "S<PgUp>", {{2, "S 21 20 29 =>"}}},
+      {"M five times returns to mode 1", "MMMMM", {{1, menuBar}, {29, modeOneHint}}},
+      {"4 in mode 4 redraws mode 4", "44", {{1, "Modus4  Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt"}}},
+      {"mode 5: A and a space step twice", "5A 1", {{2, "A 7 24 25 =>"}}},
+      {"mode 1: A and a space step once", "A 1", {{2, "A 5 12 13 =>"}}},
+      {"keys typed during the title are kept", "[A]", {{2, "A 5 12 13 =>"}}},
+      {"a key during a walk stops it and is dropped", "[AS]", {{2, "A 5 12 13 =>"}, {3, ""}, {4, "A"}}},
+      {"a key group later in the script", "S[SA]", {{2, "S 119 120 169 =>"}, {3, ""}, {4, "S"}}},
+      {"Q ends with its words", "Q", {{29, " - Ende -"}}},
+      {"page down reads as Q", "<PgDn>A", {{29, " - Ende -"}}},
+  };
+  for (const ScriptCase& test : cases) expectRows(test);
+}
+
+TEST(CommandLoop, WalkLimitEndsEndlessWalks) {
+  struct LimitCase {
+    const char* name;
+    int sSteps;
+    const char* moreKeys;
+    int exitStatus;
+  };
+  const LimitCase cases[] = {
+      {"20 S steps still walk back to the base", 20, "", 0},
+      {"21 S steps never reach the base; no keys left", 21, "", 0},
+      {"21 S steps never reach the base; a key left unread", 21, "A", 3},
+  };
+  for (const LimitCase& test : cases) {
+    const HeadlessResult result = runKeyScript(std::string(static_cast<std::size_t>(test.sSteps), 'S') + test.moreKeys,
+                                               "2024-03-05", 2000);
+    EXPECT_EQ(result.exitStatus, test.exitStatus) << test.name;
+    EXPECT_EQ(result.errors.empty(), test.exitStatus == 0 && test.sSteps == 20) << test.name;
+  }
+}
+
+TEST(CommandLoop, KeysDuringEveryDeepDrawingKeepTheLoopAlive) {
+  std::string script;
+  for (int i = 0; i < 210; ++i) script += "[SX]";
+  const HeadlessResult result = runKeyScript(script + "Q", "2024-03-05", 2000);
+  EXPECT_EQ(result.exitStatus, 0) << result.errors;
+  EXPECT_EQ(result.textLines.at(28), " - Ende -");
+}
+
+}  // namespace
