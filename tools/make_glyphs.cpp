@@ -25,6 +25,13 @@ namespace {
 using Glyph = std::array<std::uint8_t, 16>;
 using GlyphsByCodePoint = std::map<char32_t, Glyph>;
 
+// A console font glyph with the code point its Unicode entry list begins with.
+struct FontGlyph {
+  Glyph shape;
+  char32_t primary = 0;
+};
+using FontGlyphs = std::map<char32_t, FontGlyph>;
+
 enum ExitStatus { unreadable = 1, notPsf = 2, glyphMissing = 3, unwritable = 4 };
 
 [[noreturn]] void fail(ExitStatus status, const std::string& message) {
@@ -87,7 +94,7 @@ char32_t nextTableEntry(const std::vector<std::uint8_t>& bytes, std::size_t& at,
   return 0xFFFE;
 }
 
-GlyphsByCodePoint readPsf(const char* path) {
+FontGlyphs readPsf(const char* path) {
   const std::vector<std::uint8_t> bytes = readGzip(path);
   const auto layout = psfLayout(bytes);
   const std::string name(path);
@@ -95,19 +102,20 @@ GlyphsByCodePoint readPsf(const char* path) {
   if (layout->width != 8 || layout->height != 16) fail(notPsf, name + ": glyphs are not 8 x 16; give an 8 x 16 font.");
   const std::size_t tableStart = layout->glyphStart + layout->glyphCount * layout->glyphSize;
   if (tableStart > bytes.size()) fail(notPsf, name + ": the font is cut short; the file is damaged.");
-  GlyphsByCodePoint glyphs;
+  FontGlyphs glyphs;
   const std::size_t entryWidth = layout->utf8Table ? 1 : 2;
   std::size_t at = tableStart;
   for (std::size_t glyph = 0; glyph < layout->glyphCount && at + entryWidth <= bytes.size(); ++glyph) {
+    FontGlyph fontGlyph;
+    const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(layout->glyphStart + glyph * layout->glyphSize);
+    std::copy(first, first + 16, fontGlyph.shape.begin());
     bool inSequence = false;
     for (char32_t entry = 0;
          at + entryWidth <= bytes.size() && (entry = nextTableEntry(bytes, at, layout->utf8Table)) != 0xFFFF;) {
       inSequence = inSequence || entry == 0xFFFE;
       if (inSequence) continue;
-      Glyph shape;
-      const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(layout->glyphStart + glyph * layout->glyphSize);
-      std::copy(first, first + 16, shape.begin());
-      glyphs.emplace(entry, shape);
+      if (fontGlyph.primary == 0) fontGlyph.primary = entry;
+      glyphs.emplace(entry, fontGlyph);
     }
   }
   return glyphs;
@@ -143,14 +151,24 @@ GlyphsByCodePoint readUnifont(const char* path) {
   return glyphs;
 }
 
+// Small fonts draw some characters with the glyph of a look-alike, such as double box lines with
+// single ones. Where that look-alike is itself in code page 437, the character needs a shape of its own.
+std::optional<Glyph> ownFontGlyph(const FontGlyphs& font, char32_t codePoint) {
+  const auto found = font.find(codePoint);
+  if (found == font.end()) return std::nullopt;
+  const char32_t primary = found->second.primary;
+  if (primary != codePoint && unicodeToCp437(primary)) return std::nullopt;
+  return found->second.shape;
+}
+
 std::array<Glyph, 256> cp437Glyphs(const char* fontPath, const char* unifontPath) {
-  const GlyphsByCodePoint font = readPsf(fontPath);
+  const FontGlyphs font = readPsf(fontPath);
   std::optional<GlyphsByCodePoint> unifont;
   std::array<Glyph, 256> glyphs{};
   for (std::size_t code = 1; code < glyphs.size(); ++code) {
     const char32_t codePoint = cp437Unicode[code];
-    if (const auto found = font.find(codePoint); found != font.end()) {
-      glyphs[code] = found->second;
+    if (const auto shape = ownFontGlyph(font, codePoint)) {
+      glyphs[code] = *shape;
       continue;
     }
     if (!unifont) unifont = readUnifont(unifontPath);
