@@ -22,6 +22,8 @@ struct ScriptCase {
 const char* const menuBar = "Modus1  Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt";
 const char* const modeOneHint = "                           Je 8 Tripel bilden Rechteck (2a*2b) für Grafik!";
 
+const std::string endOverHint = " - Ende -" + std::string(modeOneHint).substr(9);
+
 void expectRows(const ScriptCase& test) {
   const HeadlessResult result = runKeyScript(test.script);
   ASSERT_EQ(result.exitStatus, 0) << test.name << ": " << result.errors;
@@ -66,8 +68,8 @@ TEST(CommandLoop, KeyScriptsGiveTheseRows) {
       {"keys typed during the title are kept", "[A]", {{2, "A 5 12 13 =>"}}},
       {"a key during a walk stops it and is dropped", "[AS]", {{2, "A 5 12 13 =>"}, {3, ""}, {4, "A"}}},
       {"a key group later in the script", "S[SA]", {{2, "S 119 120 169 =>"}, {3, ""}, {4, "S"}}},
-      {"Q ends with its words", "Q", {{29, " - Ende -"}}},
-      {"page down reads as Q", "<PgDn>A", {{29, " - Ende -"}}},
+      {"Q ends with its words", "2Q", {{29, " - Ende -"}}},
+      {"page down reads as Q, over the mode-1 hint", "<PgDn>A", {{29, endOverHint.c_str()}}},
   };
   for (const ScriptCase& test : cases) expectRows(test);
 }
@@ -95,7 +97,7 @@ TEST(CommandLoop, WalkLimitEndsEndlessWalks) {
 TEST(CommandLoop, KeysDuringEveryDeepDrawingKeepTheLoopAlive) {
   std::string script;
   for (int i = 0; i < 210; ++i) script += "[SX]";
-  const HeadlessResult result = runKeyScript(script + "Q", "2024-03-05", 2000);
+  const HeadlessResult result = runKeyScript(script + "E2Q", "2024-03-05", 2000);
   EXPECT_EQ(result.exitStatus, 0) << result.errors;
   EXPECT_EQ(result.textLines.at(28), " - Ende -");
 }
