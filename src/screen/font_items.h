@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// The built-in data is read item by item, like a data statement: items end at a comma or a line end,
+// and an item in double quotes may hold commas.
+struct ItemReader {
+  std::string_view text;
+  std::size_t position = 0;
+};
+
+// The next item; past the end of the text every item is empty.
+std::string_view readItem(ItemReader& reader);
+
+// The font data: per glyph its string and a label, in the order of the codes loaded.
+ItemReader fontItems();
+// The menu words, which follow the font data.
+ItemReader menuWordItems();

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "screen/cp437.h"
+#include "screen/help.h"
+#include "screen/menu.h"
+#include "screen/screen.h"
+#include "screen/surface_state.h"
+
+namespace {
+
+const TextCell& cell(int row, int column) {
+  return screenText()[static_cast<std::size_t>((row - 1) * textColumns + column - 1)];
+}
+
+// The characters of a row up to its last written cell; unwritten cells read as '~'.
+std::string writtenRow(int row) {
+  std::string text;
+  for (int column = 1; column <= textColumns; ++column) {
+    text += cell(row, column).written ? static_cast<char>(cell(row, column).character) : '~';
+  }
+  return text.substr(0, text.find_last_not_of('~') + 1);
+}
+
+TEST(MenuTest, WordsWithHotLettersEveryEightColumns) {
+  openGraphicsScreen();
+  setColour(4);
+  printText(std::string(80, 'X'));
+  showMenu();
+  showMenu();
+  EXPECT_EQ(writtenRow(1), "Modus   Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt   XXXXXXXX");
+  for (int column = 1; column <= textColumns; ++column) {
+    const int colour = column > 72 ? 4 : column % 8 == 1 ? 11 : 7;
+    EXPECT_EQ(cell(1, column).colour, colour) << "column " << column;
+  }
+  EXPECT_EQ(writtenRow(2), "") << "the end word is not shown";
+  EXPECT_EQ(textRow(), 2);
+  EXPECT_EQ(surface().textColumn, 1);
+  EXPECT_EQ(surface().textColour, 7);
+}
+
+TEST(HelpTest, PageFillsRowsThreeToTwentySix) {
+  struct Line {
+    int row;
+    std::string_view text;
+    std::size_t length;
+  };
+  const Line page[] = {
+      {3, "Grafik-Demo der verschiedenen Tripelfolgen A,S,D mit 4 (5) Darstellungen,"_cp437, 73},
+      {4, "hier 'Modus' genannt. Alle ASD-Kombinationen und Wahl mit M oder 1-4 möglich."_cp437, 77},
+      {5, "Fast selbsterklärend, kann man mit den Modi (Konstruktionen) recht gut"_cp437, 70},
+      {6, "erkennen, welche Abhängigkeiten Basisdreieck und Folgedreiecke aufweisen."_cp437, 73},
+      {7, "Modus 1: Alle Rechtecke 2a*2b, deren Mittelpunkte auf einer Geraden unter 45°"_cp437, 77},
+      {8, "liegen, bestehen aus je 8 gleichen Tripeln. Die Mitten haben die Koordinaten"_cp437, 76},
+      {9, "x0=c und y0=c."_cp437, 14},
+      {10, "Ganz allgemein ist wichtig: Die c-Differenzen zweier Folgetripel sind die"_cp437, 73},
+      {11, "Summen bezw. Differenzen der Werte a und b. Etwa... 17-5 = 8-4 = 15-3 ..."_cp437, 73},
+      {12, "Zu Modus 2: Eigentlich sind es 2 um 90° gedrehte Rechtecke, die benutzt"_cp437, 71},
+      {13, "werden. Um zu viele Linien zu vermeiden, kreierte ich dieses 'Kreuz'."_cp437, 69},
+      {14, "Modus 3 liefert Folgen von Quadraten ... c² und (a+b)² bezw. (a-b)²...."_cp437, 71},
+      {15, "Modus 4 zeigt Vorschau und Größenvergleich der Tripel. Winkel beachten."_cp437, 71},
+      {16, "Modus 5 Geometrie nach M. Tessmar ohne Eingabe von ASD, siehe dort."_cp437, 67},
+      {17, "", 0},
+      {18, "Berechnung:                       Quelltext in Auszügen"_cp437, 55},
+      {19, "Folge D:   x=c-a  y=c+b  c=x+y+sqr(2*x*y)  a=c-y  b=c-x"_cp437, 55},
+      {20, "Folge S:   x=c+a  y=c+b  c=x+y+sqr(2*x*y)  a=c-x  b=c-y"_cp437, 55},
+      {21, "Folge A:   x=c+a  y=c-b  c=x+y+sqr(2*x*y)  a=c-x  b=c-y"_cp437, 55},
+      {22, "Retour :   x=c-a  y=c-b  c=x+y-sqr(2*x*y)  a=abs(c-x)  b=abs(c-y)"_cp437, 65},
+      {23, "", 0},
+      {24, "Mathematisch interessant ist, daß R mit der negativen Wurzel aus jedem der"_cp437, 74},
+      {25, "3 möglichen Dreiecke immer das gleiche Basisdreieck liefert. - Wieder gilt:"_cp437, 75},
+      {26, "Für Berechnung a<b, für Ausgabe dagegen a=ungerade, b=gerade !"_cp437, 62},
+  };
+  openGraphicsScreen();
+  showMenu();
+  showHelp();
+  showHelp();
+  for (const Line& line : page) {
+    SCOPED_TRACE("row " + std::to_string(line.row));
+    EXPECT_EQ(line.text.size(), line.length);
+    EXPECT_EQ(writtenRow(line.row), line.text);
+    for (std::size_t column = 1; column <= line.length; ++column) {
+      EXPECT_EQ(cell(line.row, static_cast<int>(column)).colour, 7);
+    }
+  }
+  for (int row = 27; row <= textRows; ++row) EXPECT_EQ(writtenRow(row), "") << "row " << row;
+  EXPECT_EQ(textRow(), 27);
+  EXPECT_EQ(surface().textColumn, 1);
+}
+
+}  // namespace
