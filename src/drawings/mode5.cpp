@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "drawings/draw_triple.h"
+#include "drawings/mode_digit.h"
 #include "drawings/mode_pictures.h"
-#include "frame/program_state.h"
 #include "screen/cp437.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
@@ -87,15 +87,6 @@ void printExplanation() {
     printText(line);
     endLine();
   }
-}
-
-void printModeDigit() {
-  const NumberText number = formatNumber(programState().mode, 15);
-  char digits[sizeof number.characters];
-  setTextCursor(1, 6);
-  setColour(11);
-  printText(removeAll(number.view(), " ", digits));
-  endLine();
 }
 
 }  // namespace
