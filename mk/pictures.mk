@@ -1,0 +1,10 @@
+# The README's pictures of the five modes, rendered by the program itself.
+.PHONY: pictures
+
+pictures: build
+	./$(BUILD_DIR)/quolvane --headless --keys "B" --png docs/mode1.png
+	./$(BUILD_DIR)/quolvane --headless --keys "B2" --png docs/mode2.png
+	./$(BUILD_DIR)/quolvane --headless --keys "B3" --png docs/mode3.png
+	./$(BUILD_DIR)/quolvane --headless --keys "B4" --png docs/mode4.png
+	./$(BUILD_DIR)/quolvane --headless --keys "4S" --png docs/mode4-20-21-29.png
+	./$(BUILD_DIR)/quolvane --headless --keys "B5" --png docs/mode5.png
