@@ -1,0 +1,200 @@
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <numbers>
+#include <utility>
+
+#include "screen/raster.h"
+#include "screen/screen.h"
+#include "screen/surface_state.h"
+
+namespace {
+
+// Up to exactPixels from the frame, the raster works on the rounded end points as they are: its products
+// fit in 128 bits. An end beyond is pulled in to farPixels along the major axis in doubles; a double that
+// large is coarser than hundreds of pixels anyway.
+constexpr double exactPixels = 2305843009213693952.0;
+constexpr double farPixels = 16777216;
+
+__extension__ typedef __int128 Wide;
+
+bool insideFrame(double x, double y) { return x >= 0 && x < frameWidth && y >= 0 && y < frameHeight; }
+
+void plot(double x, double y, int colour) {
+  if (!insideFrame(x, y)) return;
+  surface().frame.pixels[static_cast<std::size_t>(y) * frameWidth + static_cast<std::size_t>(x)] =
+      static_cast<std::uint8_t>(colour);
+}
+
+void moveCursor(PixelPoint point) {
+  surface().cursorX = point.x;
+  surface().cursorY = point.y;
+}
+
+bool isFinite(PixelPoint point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+
+// A line seen along its longer axis m, with n the other axis, and m0 <= m1.
+struct AxisLine {
+  double m0;
+  double n0;
+  double m1;
+  double n1;
+  int mSize;
+  int nSize;
+  int mStride;
+  int nStride;
+};
+
+AxisLine alongMajorAxis(PixelPoint from, PixelPoint to) {
+  // Halves keep the differences of the largest doubles finite.
+  const bool xMajor = std::fabs(to.x * 0.5 - from.x * 0.5) >= std::fabs(to.y * 0.5 - from.y * 0.5);
+  AxisLine line = xMajor ? AxisLine{from.x, from.y, to.x, to.y, frameWidth, frameHeight, 1, frameWidth}
+                         : AxisLine{from.y, from.x, to.y, to.x, frameHeight, frameWidth, frameWidth, 1};
+  if (line.m1 < line.m0) {
+    std::swap(line.m0, line.m1);
+    std::swap(line.n0, line.n1);
+  }
+  return line;
+}
+
+bool missesFrame(const AxisLine& line) {
+  return line.m1 < 0 || line.m0 >= line.mSize || (line.n0 < 0 && line.n1 < 0) ||
+         (line.n0 >= line.nSize && line.n1 >= line.nSize);
+}
+
+// Only called when the line reaches the frame along m, so the m extent is not zero. Its slope is at most 1:
+// once the m ends are within exactPixels, the n ends of a line that can still be seen fit in 64 bits.
+void pullInFarEnds(AxisLine& line) {
+  const AxisLine original = line;
+  const double slope = (original.n1 * 0.5 - original.n0 * 0.5) / (original.m1 * 0.5 - original.m0 * 0.5);
+  if (original.m0 < -exactPixels) {
+    line.m0 = -farPixels;
+    line.n0 = std::round(original.n0 + (-farPixels - original.m0) * slope);
+  }
+  if (original.m1 > exactPixels) {
+    line.m1 = farPixels;
+    line.n1 = std::round(original.n1 - (original.m1 - farPixels) * slope);
+  }
+}
+
+// step * dn / dm rounded with halves away from zero, so a line and its mirror image set mirrored pixels.
+long long roundedShare(long long step, long long dn, long long dm) {
+  if (dm == 0) return 0;
+  const Wide product = static_cast<Wide>(step) * dn;
+  const Wide magnitude = (2 * (product < 0 ? -product : product) + dm) / (2 * static_cast<Wide>(dm));
+  return static_cast<long long>(product < 0 ? -magnitude : magnitude);
+}
+
+// Visits only the visible part of the major axis; the minor coordinate is what a DDA from m0 would give.
+void rasterAxisLine(const AxisLine& line, int colour) {
+  const auto m0 = static_cast<long long>(line.m0);
+  const auto n0 = static_cast<long long>(line.n0);
+  const long long dm = static_cast<long long>(line.m1) - m0;
+  const long long dn = static_cast<long long>(line.n1) - n0;
+  const long long last = std::min(static_cast<long long>(line.m1), line.mSize - 1LL);
+  auto& pixels = surface().frame.pixels;
+  for (long long m = std::max(m0, 0LL); m <= last; ++m) {
+    const long long n = n0 + roundedShare(m - m0, dn, dm);
+    if (n >= 0 && n < line.nSize) {
+      pixels[static_cast<std::size_t>(m * line.mStride + n * line.nStride)] = static_cast<std::uint8_t>(colour);
+    }
+  }
+}
+
+void lineAndMove(PixelPoint from, PixelPoint to, double colour) {
+  rasterLine(from, to, lowColourBits(colour));
+  moveCursor(to);
+}
+
+struct Span {
+  int first;
+  int last;
+};
+
+Span visibleSpan(double low, double high, int size) {
+  const double first = std::max(low, 0.0);
+  const double last = std::min(high, size - 1.0);
+  if (!(first <= last)) return {0, -1};
+  return {static_cast<int>(first), static_cast<int>(last)};
+}
+
+// Two opposite octant pairs of a circle: along the axis m, every visible step within `reach` of the
+// centre gets the two points a rounded half chord away along n.
+void rasterCircleBand(PixelPoint centre, double radius, double reach, bool alongX, int colour) {
+  const double centreM = alongX ? centre.x : centre.y;
+  const double centreN = alongX ? centre.y : centre.x;
+  const Span span = visibleSpan(centreM - reach, centreM + reach, alongX ? frameWidth : frameHeight);
+  for (int m = span.first; m <= span.last; ++m) {
+    const double distance = m - centreM;
+    const double halfChord = std::round(std::sqrt((radius - distance) * (radius + distance)));
+    for (const double n : {centreN - halfChord, centreN + halfChord}) {
+      if (alongX) {
+        plot(m, n, colour);
+      } else {
+        plot(n, m, colour);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void rasterLine(PixelPoint from, PixelPoint to, int colour) {
+  from = {std::round(from.x), std::round(from.y)};
+  to = {std::round(to.x), std::round(to.y)};
+  if (!isFinite(from) || !isFinite(to)) return;
+  AxisLine line = alongMajorAxis(from, to);
+  if (missesFrame(line)) return;
+  pullInFarEnds(line);
+  if (missesFrame(line)) return;
+  rasterAxisLine(line, colour);
+}
+
+void setPixel(double x, double y, double colour) {
+  const PixelPoint point = worldToPixel(x, y);
+  moveCursor(point);
+  plot(point.x, point.y, lowColourBits(colour));
+}
+
+double pixelColour(double x, double y) {
+  const PixelPoint point = worldToPixel(x, y);
+  moveCursor(point);
+  if (!insideFrame(point.x, point.y)) return -1;
+  return surface().frame.pixels[static_cast<std::size_t>(point.y) * frameWidth + static_cast<std::size_t>(point.x)];
+}
+
+double graphicsCursorX() { return surface().cursorX; }
+
+void drawLine(double x1, double y1, double x2, double y2, double colour) {
+  lineAndMove(worldToPixel(x1, y1), worldToPixel(x2, y2), colour);
+}
+
+void drawLineFromCursor(double x2, double y2, double colour) {
+  lineAndMove({surface().cursorX, surface().cursorY}, worldToPixel(x2, y2), colour);
+}
+
+void drawBox(double x1, double y1, double x2, double y2, double colour) {
+  const PixelPoint first = worldToPixel(x1, y1);
+  const PixelPoint second = worldToPixel(x2, y2);
+  moveCursor(second);
+  if (!isFinite(first) || !isFinite(second)) return;
+  const int boxColour = lowColourBits(colour);
+  rasterLine(first, {second.x, first.y}, boxColour);
+  rasterLine({second.x, first.y}, second, boxColour);
+  rasterLine(second, {first.x, second.y}, boxColour);
+  rasterLine({first.x, second.y}, first, boxColour);
+}
+
+// Exact for radii up to 2^26 pixels: the half chords come from integer squares that doubles hold exactly.
+void drawCircle(double x, double y, double radius, double colour) {
+  const PixelPoint centre = worldToPixel(x, y);
+  moveCursor(centre);
+  const double pixelRadius = std::round(std::fabs(radius * worldToPixelScaleX()));
+  if (!isFinite(centre) || !std::isfinite(pixelRadius)) return;
+  const double reach = std::round(pixelRadius / std::numbers::sqrt2);
+  const int circleColour = lowColourBits(colour);
+  rasterCircleBand(centre, pixelRadius, reach, true, circleColour);
+  rasterCircleBand(centre, pixelRadius, reach, false, circleColour);
+}
