@@ -15,7 +15,7 @@ void drawFirstPassTriangle(double a, double b, double c, double seqColour) {
   fillArea(c - a / 3, c + a - a / 3, 8, seqColour);
 }
 
-// The wide form unless the pass before left its edge where neither vertical side of the wide form lies.
+// Wide, 2b across, or tall, 2a across; either way the left side becomes the edge the next pass lines up with.
 void drawRectangle(double a, double b, double c, bool wide, double seqColour, double& prevEdge) {
   if (wide) {
     drawBox(c - b, c - a, c + b, c + a, 8 + seqColour);

@@ -65,7 +65,9 @@ void drawBaseTriple() {
 }
 
 void drawFollowers() {
-  for (const Box& box : followerBoxes) drawBox(-box.halfWidth, box.halfHeight, box.halfWidth, -box.halfHeight, box.colour);
+  for (const Box& box : followerBoxes) {
+    drawBox(-box.halfWidth, box.halfHeight, box.halfWidth, -box.halfHeight, box.colour);
+  }
 }
 
 void printLabels() {
