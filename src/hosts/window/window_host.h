@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <string>
+
+#include "hosts/window/key_buffer.h"
+#include "hosts/window/window_options.h"
+#include "hosts/window/window_video.h"
+#include "screen/host.h"
+
+// The program's screen and keyboard in a desktop window. Waits sleep in SDL's event wait; while the
+// program draws and polls, events are read and the frame shown about once a frame time.
+// Closing the window throws WindowClosed out of whichever call is running.
+class WindowHost final : public Host {
+ public:
+  explicit WindowHost(const WindowOptions& options);
+
+  void present(const Frame& frame) override;
+  bool keyWaiting() override;
+  std::string readKey() override;
+  void waitForKey() override;
+  void pause(double ticks) override;
+  std::string dateText() override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void keepUp();
+  void catchUp();
+  void waitForEvents(int timeoutMilliseconds);
+  void readEvents();
+  void handle(const SDL_Event& event);
+  void pressKey(const SDL_KeyboardEvent& event);
+
+  WindowVideo video_;
+  KeyBuffer keys_;
+  const Frame* frame_ = nullptr;
+  Clock::time_point nextUpdate_{};
+};

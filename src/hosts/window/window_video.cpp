@@ -1,0 +1,133 @@
+#include "hosts/window/window_video.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "hosts/window/window_stops.h"
+
+namespace {
+
+constexpr double desktopShare = 0.9;
+
+bool displayNamed() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+[[noreturn]] void failWindow(const std::string& what) {
+  throw WindowFailure{exitNoWindow, what + " (" + SDL_GetError() + ")"};
+}
+
+// The largest whole factor at which the frame fits into width x height pixels, but at least 1.
+int fittingScale(int width, int height) { return std::max(1, std::min(width / frameWidth, height / frameHeight)); }
+
+std::uint32_t argb(Rgb colour) {
+  return 0xFF000000u | static_cast<std::uint32_t>(colour.r) << 16 | static_cast<std::uint32_t>(colour.g) << 8 |
+         colour.b;
+}
+
+}  // namespace
+
+SdlVideoSystem::SdlVideoSystem() {
+  if (!displayNamed()) {
+    throw WindowFailure{exitNoDisplay,
+                        "no display: neither DISPLAY nor WAYLAND_DISPLAY is set; run quolvane --headless instead"};
+  }
+  // Only a desktop display; SDL_VIDEODRIVER in the environment still wins.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw WindowFailure{exitNoDisplay, std::string("no usable display (") + SDL_GetError() +
+                                           "); check DISPLAY or WAYLAND_DISPLAY, or run quolvane --headless"};
+  }
+}
+
+SdlVideoSystem::~SdlVideoSystem() { SDL_Quit(); }
+
+WindowVideo::WindowVideo(const WindowOptions& options) {
+  window_.reset(SDL_CreateWindow("quolvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frameWidth,
+                                 frameHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) failWindow("cannot open the window");
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (!renderer_) failWindow("cannot draw into the window");
+  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   frameWidth, frameHeight));
+  if (!texture_) failWindow("cannot make the frame texture");
+  SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
+  upload(*uploaded_);
+
+  const double density = pixelDensity();
+  sizeWindow(options.scale > 0 ? options.scale : desktopScale(density), density);
+  if (options.fullscreen) toggleFullscreen();
+  SDL_ShowWindow(window_.get());
+  SDL_StartTextInput();
+  redraw();
+}
+
+// Device pixels per window unit: 2 on a HiDPI display that counts in points, else 1.
+double WindowVideo::pixelDensity() const {
+  int units = 0;
+  int unused = 0;
+  int pixels = 0;
+  SDL_GetWindowSize(window_.get(), &units, &unused);
+  SDL_GetRendererOutputSize(renderer_.get(), &pixels, &unused);
+  return units > 0 && pixels > 0 ? static_cast<double>(pixels) / units : 1.0;
+}
+
+int WindowVideo::desktopScale(double density) const {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &usable) != 0) return 1;
+  return fittingScale(static_cast<int>(usable.w * density * desktopShare),
+                      static_cast<int>(usable.h * density * desktopShare));
+}
+
+void WindowVideo::sizeWindow(int scale, double density) {
+  const auto units = [density](int pixels) { return static_cast<int>(std::ceil(pixels / density)); };
+  SDL_SetWindowMinimumSize(window_.get(), units(frameWidth), units(frameHeight));
+  SDL_SetWindowSize(window_.get(), units(frameWidth * scale), units(frameHeight * scale));
+  SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void WindowVideo::show(const Frame& frame) {
+  if (frame.pixels == uploaded_->pixels && frame.background == uploaded_->background) return;
+  upload(frame);
+  *uploaded_ = frame;
+  redraw();
+}
+
+void WindowVideo::upload(const Frame& frame) {
+  std::array<std::uint32_t, 16> colours{};
+  const auto palette = framePalette(frame);
+  std::transform(palette.begin(), palette.end(), colours.begin(), argb);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < frameHeight; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+    const std::uint8_t* indices = frame.pixels.data() + y * frameWidth;
+    for (int x = 0; x < frameWidth; ++x) row[x] = colours[indices[x] & 15];
+  }
+  SDL_UnlockTexture(texture_.get());
+}
+
+void WindowVideo::redraw() {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  const int scale = fittingScale(width, height);
+  const SDL_Rect target{(width - frameWidth * scale) / 2, (height - frameHeight * scale) / 2, frameWidth * scale,
+                        frameHeight * scale};
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());
+  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
+  SDL_RenderPresent(renderer_.get());
+}
+
+void WindowVideo::toggleFullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Types keys into the window and checks that PrintScreen saves, after every step, the frame the
+# headless program shows for the same keys.
+#
+# Each argument is a step:
+#   SCRIPT            keys in the headless script syntax, typed once the window shows the frame of
+#                     the steps before; SCRIPT=KEYSYM... types these X keys instead.
+#   [SCRIPT]          as the first step: typed at once, during the title.
+#   busy              the program must still be drawing (an endless walk); the next keys land in it.
+#   close             close the window now; the program must end with status 0.
+#   ends              the program must end by itself with status 0.
+#   sleep:SECONDS     wait.
+# Without close or ends, the window is closed after the last step.
+source "$(dirname "$0")/window_lib.sh"
+
+script=""   # the headless script of the steps so far
+after_busy=false
+comparable=true  # false while the frame depends on when a key landed in a drawing
+
+# The X keysym that types one key of a headless script.
+keysym_of() {
+  case $1 in
+    '<Enter>') echo Return ;;
+    '<Esc>') echo Escape ;;
+    '<Backspace>') echo BackSpace ;;
+    '<Space>') echo space ;;
+    '<PgUp>') echo Prior ;;
+    '<PgDn>') echo Next ;;
+    '<Ins>') echo Insert ;;
+    '<Del>') echo Delete ;;
+    '<'*'>') local name=${1#<} && echo "${name%>}" ;;
+    ',') echo comma ;;
+    *) echo "$1" ;;
+  esac
+}
+
+# The X keysyms of a headless script fragment, one a line.
+keysyms_of() {
+  local text=$1 key
+  while [[ -n $text ]]; do
+    if [[ $text == '<'* ]]; then
+      key=${text%%>*}'>'
+    else
+      key=${text:0:1}
+    fi
+    text=${text:${#key}}
+    [[ $key == '[' || $key == ']' ]] || keysym_of "$key"
+  done
+}
+
+press() {
+  local keysym
+  for keysym in "$@"; do xdotool key "$keysym"; done
+}
+
+key_step() {
+  local fragment=${1%%=*} keysyms
+  if [[ $1 == *=* ]]; then keysyms=${1#*=}; else keysyms=$(keysyms_of "$fragment"); fi
+  if $after_busy; then
+    # The keys land in the drawing of the last key (one character): the headless script presses
+    # them together. How far the drawing got shows only in this step's frame.
+    script="${script%?}[${script: -1}$fragment]"
+    comparable=false
+  else
+    if $comparable; then
+      headless_frame "$script" "$work/expected.png"
+      wait_for_frame "$work/expected.png"
+    fi
+    wait_idle
+    script+=$fragment
+    comparable=true
+  fi
+  echo "typing $keysyms" >&2
+  press $keysyms
+  after_busy=false
+}
+
+start_display
+start_program
+first=true
+for step in "$@"; do
+  case $step in
+    close) close_window && exit 0 ;;
+    ends) expect_end && exit 0 ;;
+    busy) wait_busy && after_busy=true ;;
+    sleep:*) sleep "${step#sleep:}" ;;
+    '['*']') $first || fail "a [group] is only typed during the title"
+      script+=$step
+      press $(keysyms_of "$step") ;;
+    *) key_step "$step" ;;
+  esac
+  first=false
+done
+headless_frame "$script" "$work/expected.png"
+wait_for_frame "$work/expected.png"
+close_window

@@ -1,0 +1,166 @@
+# Shared steps of the window tests: a private X display, the program in a window, its frames.
+# Needs QUOLVANE (the program) and X_HELPERS (the folder of close_window).
+set -euo pipefail
+export LC_ALL=C.UTF-8
+
+: "${QUOLVANE:?the path of the quolvane program}"
+: "${X_HELPERS:?the folder of the X helpers}"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quolvane-window.XXXXXX")
+started=()
+program=""
+window=""
+shots=0
+
+cleanup() {
+  local status=$?
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  if ((status == 0)); then rm -rf "$work"; else echo "files of the failed run: $work" >&2; fi
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  grep -v '^quolvane: saved the screen as ' "$work/stderr" 2>/dev/null | sed 's/^/  program stderr: /' >&2
+  exit 1
+}
+
+# A display of its own, so that tests run side by side: Xvfb picks a free number and tells it.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  started+=($!)
+  for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+  done
+  [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(cat "$work/display")"
+}
+
+start_window_manager() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  started+=($!)
+  for _ in $(seq 100); do
+    xdotool get_num_desktops >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+
+# Starts the program in $work and waits for its window, which then has the keyboard.
+start_program() {
+  (cd "$work" && exec "$QUOLVANE" "$@" 2>"$work/stderr") &
+  program=$!
+  started+=("$program")
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^quolvane$' | head -1) || true
+  [[ -n $window ]] || fail "no window titled quolvane appeared"
+  xdotool windowfocus --sync "$window"
+}
+
+# "state cputicks" of the program.
+program_load() {
+  local stat
+  read -r stat <"/proc/$program/stat" || return 1
+  set -- ${stat##*) }
+  echo "$1 $((${12} + ${13}))"
+}
+
+# Asleep and using no CPU for 200 ms: waiting for a key (or pausing).
+wait_idle() {
+  local last="" now calm=0
+  for _ in $(seq 300); do
+    now=$(program_load) || fail "the program ended while it should wait for a key"
+    if [[ $now == S* && $now == "$last" ]]; then ((++calm >= 2)) && return 0; else calm=0; fi
+    last=$now
+    sleep 0.1
+  done
+  fail "the program never came to rest"
+}
+
+# Still drawing after a while: an endless walk.
+wait_busy() {
+  local before after
+  sleep 0.3
+  before=$(program_load) || fail "the program ended during a drawing"
+  sleep 0.3
+  after=$(program_load) || fail "the program ended during a drawing"
+  ((${after#* } - ${before#* } >= 10)) || fail "the program does not draw ($before, then $after)"
+}
+
+# PrintScreen; sets $shot to the file the program saved.
+take_screenshot() {
+  local saved
+  xdotool key Print
+  for _ in $(seq 100); do
+    saved=$(grep -c '^quolvane: saved the screen as ' "$work/stderr" || true)
+    if ((saved > shots)); then
+      shots=$saved
+      shot=$(grep '^quolvane: saved the screen as ' "$work/stderr" | tail -1)
+      shot=${shot#quolvane: saved the screen as }
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "PrintScreen saved nothing"
+}
+
+# The frame the headless program ends with for the key script $1, in $2.
+headless_frame() {
+  "$QUOLVANE" --headless --keys "$1" --png "$2" 2>"$work/headless.err" ||
+    fail "the headless program failed on '$1': $(cat "$work/headless.err")"
+}
+
+# Waits until PrintScreen saves exactly the PNG $1.
+wait_for_frame() {
+  for _ in $(seq 100); do
+    take_screenshot
+    cmp -s "$1" "$shot" && return 0
+    sleep 0.2
+  done
+  fail "the window never showed $1 (last screenshot $shot)"
+}
+
+# Closes the window as a window manager does and expects the program to end with status 0.
+close_window() {
+  "$X_HELPERS/close_window" "$window"
+  expect_end
+}
+
+expect_end() {
+  local status=0
+  for _ in $(seq 100); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$program" 2>/dev/null && fail "the program is still running"
+  wait "$program" || status=$?
+  ((status == 0)) || fail "the program ended with status $status"
+}
+
+# The window's own pixels.
+capture_window() {
+  import -window "$window" "$1"
+}
+
+# Waits until the window's pixels are exactly the image $1.
+wait_for_pixels() {
+  local difference
+  for _ in $(seq 50); do
+    capture_window "$work/capture.png"
+    difference=$(compare -metric AE "$work/capture.png" "$1" null: 2>&1 || true)
+    [[ $difference == 0 ]] && return 0
+    sleep 0.2
+  done
+  fail "the window's pixels differ from $1 in $difference pixels (see $work/capture.png)"
+}
+
+# The frame $1 scaled by $2 and centred on black in a window of $3 x $4 pixels, in $5.
+letterboxed() {
+  local width=$((640 * $2)) height=$((480 * $2))
+  convert -size "${3}x${4}" xc:black \( "$1" -sample "${width}x${height}" \) \
+    -geometry "+$((($3 - width) / 2))+$((($4 - height) / 2))" -composite -type TrueColor "$5"
+}
+
+window_size() {
+  xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p'
+}
