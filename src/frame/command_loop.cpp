@@ -2,6 +2,7 @@
 
 #include "drawings/draw_triple.h"
 #include "frame/program_state.h"
+#include "frame/triple_from_mn.h"
 #include "frame/upper_case.h"
 #include "screen/cp437.h"
 #include "screen/help.h"
@@ -49,6 +50,8 @@ void runStageOne() {
     changeMode(static_cast<double>(static_cast<int>(state.mode) % 5 + 1));
   } else if (command.size() == 1 && command[0] >= '1' && command[0] <= '5') {
     changeMode(command[0] - '0');
+  } else if (command == "N") {
+    tripleFromMN();
   }
 }
 

@@ -13,7 +13,8 @@ struct ProgramState {
   std::string keyText;
 };
 
-inline constexpr std::string_view commandSet = "EASDRCMLITQB+-12345";
+// N asks for m,n: no cursor, function or editing key reads as N (Left reads as K).
+inline constexpr std::string_view commandSet = "EASDRCMLITQB+-12345N";
 
 ProgramState& programState();
 // Back to the values before start-up, so that one process can run the program again.
