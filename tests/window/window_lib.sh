@@ -38,7 +38,7 @@ start_display() {
 }
 
 start_window_manager() {
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  openbox --sm-disable --config-file "$(dirname "${BASH_SOURCE[0]}")/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
   started+=($!)
   for _ in $(seq 100); do
     xdotool get_num_desktops >/dev/null 2>&1 && return 0
@@ -49,12 +49,17 @@ start_window_manager() {
 
 # Starts the program in $work and waits for its window, which then has the keyboard.
 start_program() {
+  shots=0
   (cd "$work" && exec "$QUOLVANE" "$@" 2>"$work/stderr") &
   program=$!
   started+=("$program")
   window=$(timeout 10 xdotool search --sync --onlyvisible --name '^quolvane$' | head -1) || true
   [[ -n $window ]] || fail "no window titled quolvane appeared"
-  xdotool windowfocus --sync "$window"
+  if xdotool get_num_desktops >/dev/null 2>&1; then
+    xdotool windowactivate --sync "$window"
+  else
+    xdotool windowfocus --sync "$window"
+  fi
 }
 
 # "state cputicks" of the program.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "hosts/window/window_stops.h"
 
@@ -11,12 +12,14 @@ namespace {
 
 constexpr double desktopShare = 0.9;
 
-bool displayNamed() {
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+// The SDL video drivers of the displays the environment names, e.g. "x11,wayland".
+std::string namedDisplayDrivers() {
+  std::string drivers;
+  for (const auto& [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
     const char* value = std::getenv(variable);
-    if (value && *value) return true;
+    if (value && *value) drivers += (drivers.empty() ? "" : ",") + std::string(driver);
   }
-  return false;
+  return drivers;
 }
 
 [[noreturn]] void failWindow(const std::string& what) {
@@ -34,12 +37,13 @@ std::uint32_t argb(Rgb colour) {
 }  // namespace
 
 SdlVideoSystem::SdlVideoSystem() {
-  if (!displayNamed()) {
+  const std::string drivers = namedDisplayDrivers();
+  if (drivers.empty()) {
     throw WindowFailure{exitNoDisplay,
                         "no display: neither DISPLAY nor WAYLAND_DISPLAY is set; run quolvane --headless instead"};
   }
-  // Only a desktop display; SDL_VIDEODRIVER in the environment still wins.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  // Only the displays named; SDL_VIDEODRIVER in the environment still wins.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw WindowFailure{exitNoDisplay, std::string("no usable display (") + SDL_GetError() +
                                            "); check DISPLAY or WAYLAND_DISPLAY, or run quolvane --headless"};
