@@ -77,7 +77,7 @@ std::optional<MN> parseEntry(std::string_view line) {
   return MN{*m, *n};
 }
 
-// m within 2 to 100, n below it and of the other parity.
+// m held within 2 to 100, an n above m brought down to m - 1, and n given the other parity than m.
 MN clampedWithParity(MN entry) {
   const double m = std::max(std::min(entry.m, 100.0), 2.0);
   const double n = m < entry.n ? m - 1 : entry.n;
