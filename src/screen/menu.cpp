@@ -1,6 +1,6 @@
 #include "screen/menu.h"
 
-#include <string>
+#include <algorithm>
 
 #include "screen/font_items.h"
 #include "screen/screen.h"
@@ -8,7 +8,7 @@
 namespace {
 
 // A shown word takes its hot letter and seven more columns, padded with blanks.
-constexpr std::size_t restColumns = 7;
+constexpr std::string_view restBlanks = "       ";
 
 }  // namespace
 
@@ -19,7 +19,9 @@ void showMenu() {
     setColour(11);
     printText(word.substr(0, 1));
     setColour(7);
-    printText((std::string(word) + std::string(20, ' ')).substr(1, restColumns));
+    const std::string_view rest = word.substr(std::min<std::size_t>(word.size(), 1)).substr(0, restBlanks.size());
+    printText(rest);
+    printText(restBlanks.substr(rest.size()));
   }
   endLine();
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstddef>
+
+// Calls of the global operator new in this process so far; the bench binary replaces it to count them.
+std::size_t allocationCount();

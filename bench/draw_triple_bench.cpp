@@ -1,0 +1,50 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "allocation_count.h"
+#include "drawings/draw_triple.h"
+#include "frame/program_state.h"
+#include "quiet_host.h"
+#include "screen/screen.h"
+#include "triples/steps.h"
+
+namespace {
+
+// 19 S steps from the base: 16-digit numbers, still exact, so the walk ends at 3, 4, 5 after 20 passes.
+Triple deepTriple() {
+  Triple triple = baseTriple;
+  for (int i = 0; i < 19; ++i) stepS(triple.a, triple.b, triple.c);
+  return triple;
+}
+
+struct NamedTriple {
+  const char* name;
+  Triple triple;
+};
+
+// Allocations are counted over the whole timed loop and reported per drawing.
+void drawTripleBench(benchmark::State& state, double mode, Triple triple) {
+  openQuietScreen();
+  programState().mode = mode;
+  const std::size_t before = allocationCount();
+  for (auto _ : state) {
+    drawTriple(triple.a, triple.b, triple.c);
+    benchmark::ClobberMemory();
+  }
+  const auto allocations = static_cast<double>(allocationCount() - before);
+  state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+}
+
+[[maybe_unused]] const bool registered = [] {
+  const NamedTriple triples[] = {{"base", baseTriple}, {"example", exampleTriple}, {"deep", deepTriple()}};
+  for (int mode = 1; mode <= 5; ++mode) {
+    for (const NamedTriple& named : triples) {
+      const std::string name = "drawTriple/" + std::to_string(mode) + "/" + named.name;
+      benchmark::RegisterBenchmark(name.c_str(), drawTripleBench, mode, named.triple);
+    }
+  }
+  return true;
+}();
+
+}  // namespace

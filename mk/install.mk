@@ -1,0 +1,7 @@
+# Installs the program, its man page, desktop entry and icons below PREFIX.
+PREFIX ?= /usr/local
+
+.PHONY: install
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
