@@ -1,8 +1,8 @@
 #include "frame/triple_from_mn.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -62,10 +62,9 @@ std::optional<double> decimalNumber(std::string_view text) {
   text = trimmed(text);
   if (!isDecimal(text)) return std::nullopt;
   if (text[0] == '+') text.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  // strtod, as the browser build's standard library has no floating-point from_chars. The form is
+  // checked above, and no locale is ever set, so the point is '.'.
+  return std::strtod(std::string(text).c_str(), nullptr);
 }
 
 std::optional<MN> parseEntry(std::string_view line) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "screen/cp437.h"
@@ -30,10 +31,11 @@ struct RoundedDigits {
   int exponent = 0;
 };
 
+// printf's conversions, which floating-point to_chars is defined by: the browser build's standard
+// library has no floating-point to_chars.
 RoundedDigits roundToDigits(double magnitude, int digits) {
   char scientific[32];
-  const auto written = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
-                                     std::chars_format::scientific, digits - 1).ptr;
+  const char* const written = scientific + std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, magnitude);
   RoundedDigits rounded;
   const char* at = scientific;
   for (; at != written && *at != 'e'; ++at) {
@@ -72,13 +74,15 @@ void putExponentForm(NumberWriter& out, const RoundedDigits& rounded) {
   const int exponent = std::abs(rounded.exponent);
   if (exponent < 10) out.put('0');
   char exponentDigits[4];
-  out.put(std::string_view(exponentDigits, std::to_chars(exponentDigits, exponentDigits + 4, exponent).ptr));
+  const char* const end = std::to_chars(exponentDigits, exponentDigits + 4, exponent).ptr;
+  out.put(std::string_view(exponentDigits, static_cast<std::size_t>(end - exponentDigits)));
 }
 
 void putMagnitude(NumberWriter& out, double magnitude, int digits) {
   if (magnitude == std::floor(magnitude) && magnitude < std::pow(10.0, digits)) {
     char whole[mostDigits + 1];
-    out.put(std::string_view(whole, std::to_chars(whole, whole + sizeof whole, magnitude, std::chars_format::fixed, 0).ptr));
+    const int length = std::snprintf(whole, sizeof whole, "%.0f", magnitude);
+    out.put(std::string_view(whole, static_cast<std::size_t>(length)));
     return;
   }
   const RoundedDigits rounded = roundToDigits(magnitude, digits);
