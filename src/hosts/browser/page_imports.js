@@ -1,0 +1,17 @@
+// The page's side of the host, as page_imports.h declares it.
+mergeInto(LibraryManager.library, {
+  quolvane_keyCount: function () {
+    return quolvaneKeyboard.count();
+  },
+  quolvane_takeKey: function () {
+    return quolvaneKeyboard.take();
+  },
+  quolvane_waitForKey: function () {
+    return Asyncify.handleAsync(function () { return quolvaneKeyboard.nextKey(); });
+  },
+  quolvane_showFrame: function (rgbaPointer, state) {
+    quolvaneScreen.show(rgbaPointer, state);
+    // Once the program has ended, keys are the browser's again.
+    if (state === 3) quolvaneKeyboard.stop();
+  },
+});
