@@ -29,7 +29,7 @@ TEST(HeadlessCommandLine, BadUsageAndFilesAreOneLineWithTheirStatus) {
       {"unclosed group", {"--headless", "--keys", "[AB"}, 2, "unclosed [ at script character 1"},
       {"group inside a group", {"--headless", "--keys", "[A[B]]"}, 2, "[ inside a group at script character 3"},
       {"stray closing bracket", {"--headless", "--keys", "A]"}, 2, "] without [ at script character 2"},
-      {"character outside code page 437", {"--headless", "--keys", "A€"}, 2, "outside code page 437 at script character 2"},
+      {"character outside code page 437", {"--headless", "--keys", "A€"}, 2, "U+20AC is outside code page 437 at script character 2"},
       {"unreadable keys file", {"--headless", "--keys-file", "/nonexistent/keys"}, 1, "cannot read the keys file /nonexistent/keys"},
       {"unwritable png", {"--headless", "--png", "/nonexistent/x.png"}, 1, "cannot write /nonexistent/x.png"},
       {"unwritable text", {"--headless", "--text", "/nonexistent/x.txt"}, 1, "cannot write /nonexistent/x.txt"},

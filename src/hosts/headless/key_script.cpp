@@ -1,11 +1,18 @@
 #include "hosts/headless/key_script.h"
 
+#include <cstdio>
 #include <optional>
 
 #include "hosts/headless/named_keys.h"
 #include "screen/cp437.h"
 
 namespace {
+
+std::string codePointName(char32_t codePoint) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+  return name;
+}
 
 class ScriptReader {
  public:
@@ -36,7 +43,7 @@ class ScriptReader {
     if (*codePoint == ']') return closeGroup();
     if (*codePoint == '<') return readNamedKey();
     const auto code = unicodeToCp437(*codePoint);
-    if (!code) return fail("a character outside code page 437");
+    if (!code) return fail(codePointName(*codePoint) + " is outside code page 437");
     press(std::string(1, static_cast<char>(*code)));
   }
 
