@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "screen/glyph_bitmaps.h"
 #include "screen/screen.h"
@@ -15,16 +19,32 @@ int clampedCell(double value, int last) {
   return static_cast<int>(std::lround(value));
 }
 
+static_assert(cellWidth == sizeof(std::uint64_t), "a glyph row is painted as one 8-byte word");
+
+// Every glyph row byte as its eight pixels, 0xFF where the glyph is set, so a row is painted with one
+// masked store instead of a test per pixel.
+constexpr std::array<std::uint64_t, 256> rowMasks = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits) {
+    std::array<std::uint8_t, cellWidth> pixels{};
+    for (int x = 0; x < cellWidth; ++x) pixels[x] = (bits & (0x80 >> x)) != 0 ? 0xFF : 0;
+    masks[bits] = std::bit_cast<std::uint64_t>(pixels);
+  }
+  return masks;
+}();
+
 // Cells are painted whole, so a character covers whatever lay under it.
-void paintCell(int row, int column, unsigned char character) {
-  SurfaceState& state = surface();
+void paintCell(SurfaceState& state, unsigned char character) {
   const auto colour = static_cast<std::uint8_t>(state.textColour);
-  auto* pixel = state.frame.pixels.data() + (row - 1) * cellHeight * frameWidth + (column - 1) * cellWidth;
+  const std::uint64_t colourBytes = 0x0101010101010101 * colour;
+  auto* pixel = state.frame.pixels.data() + (state.textRow - 1) * cellHeight * frameWidth +
+                (state.textColumn - 1) * cellWidth;
   for (const std::uint8_t bits : glyphBitmaps[character]) {
-    for (int x = 0; x < cellWidth; ++x) pixel[x] = (bits & (0x80 >> x)) != 0 ? colour : 0;
+    const std::uint64_t row = rowMasks[bits] & colourBytes;
+    std::memcpy(pixel, &row, sizeof row);
     pixel += frameWidth;
   }
-  state.text[(row - 1) * textColumns + column - 1] = TextCell{character, colour, true};
+  state.text[(state.textRow - 1) * textColumns + state.textColumn - 1] = TextCell{character, colour, true};
 }
 
 void scrollUpOneRow() {
@@ -37,9 +57,8 @@ void scrollUpOneRow() {
   std::fill(state.text.end() - textColumns, state.text.end(), TextCell{});
 }
 
-void putCharacter(unsigned char character) {
-  SurfaceState& state = surface();
-  paintCell(state.textRow, state.textColumn, character);
+void putCharacter(SurfaceState& state, unsigned char character) {
+  paintCell(state, character);
   if (++state.textColumn > textColumns) endLine();
 }
 
@@ -51,7 +70,8 @@ void setTextCursor(double row, double column) {
 }
 
 void printText(std::string_view text) {
-  for (const char character : text) putCharacter(static_cast<unsigned char>(character));
+  SurfaceState& state = surface();
+  for (const char character : text) putCharacter(state, static_cast<unsigned char>(character));
 }
 
 void endLine() {
@@ -66,9 +86,10 @@ void endLine() {
 
 // A zone past the last column is the start of the next row.
 void nextZone() {
+  SurfaceState& state = surface();
   do {
-    putCharacter(' ');
-  } while ((surface().textColumn - 1) % zoneWidth != 0);
+    putCharacter(state, ' ');
+  } while ((state.textColumn - 1) % zoneWidth != 0);
 }
 
 double textRow() { return surface().textRow; }
