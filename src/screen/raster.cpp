@@ -79,27 +79,58 @@ void pullInFarEnds(AxisLine& line) {
   }
 }
 
-// step * dn / dm rounded with halves away from zero, so a line and its mirror image set mirrored pixels.
-long long roundedShare(long long step, long long dn, long long dm) {
-  if (dm == 0) return 0;
-  const Wide product = static_cast<Wide>(step) * dn;
-  const Wide magnitude = (2 * (product < 0 ? -product : product) + dm) / (2 * static_cast<Wide>(dm));
-  return static_cast<long long>(product < 0 ? -magnitude : magnitude);
+// A line along an axis: n stays n0, so the pixels are one run, a plain fill when it lies along a row.
+void rasterStraightLine(const AxisLine& line, long long first, long long last, int colour) {
+  const auto n = static_cast<long long>(line.n0);
+  if (n < 0 || n >= line.nSize) return;
+  std::uint8_t* pixel = surface().frame.pixels.data() + first * line.mStride + n * line.nStride;
+  if (line.mStride == 1) {
+    std::fill_n(pixel, last - first + 1, static_cast<std::uint8_t>(colour));
+    return;
+  }
+  for (long long m = first; m <= last; ++m, pixel += line.mStride) *pixel = static_cast<std::uint8_t>(colour);
 }
 
-// Visits only the visible part of the major axis; the minor coordinate is what a DDA from m0 would give.
-void rasterAxisLine(const AxisLine& line, int colour) {
+// The minor coordinate at step s from m0 is n0 + s * dn / dm, rounded with halves away from zero, so a
+// line and its mirror image set mirrored pixels. Its magnitude is (2 s |dn| + dm) div 2 dm: one wide
+// division at the first visible step, then each step adds 2 |dn| to the dividend and carries the remainder.
+// The remainders stay below 4 dm <= 2^64, so they fit unsigned 64 bits.
+void rasterSlopedLine(const AxisLine& line, long long first, long long last, int colour) {
   const auto m0 = static_cast<long long>(line.m0);
   const auto n0 = static_cast<long long>(line.n0);
   const long long dm = static_cast<long long>(line.m1) - m0;
   const long long dn = static_cast<long long>(line.n1) - n0;
-  const long long last = std::min(static_cast<long long>(line.m1), line.mSize - 1LL);
+  const long long direction = dn < 0 ? -1 : 1;
+  const Wide twiceDn = 2 * (dn < 0 ? -static_cast<Wide>(dn) : static_cast<Wide>(dn));
+  const Wide twiceDm = 2 * static_cast<Wide>(dm);
+  const Wide dividend = static_cast<Wide>(first - m0) * twiceDn + dm;
+  long long n = n0 + direction * static_cast<long long>(dividend / twiceDm);
+  auto remainder = static_cast<std::uint64_t>(dividend % twiceDm);
+  const long long nStep = direction * static_cast<long long>(twiceDn / twiceDm);
+  const auto remainderStep = static_cast<std::uint64_t>(twiceDn % twiceDm);
+  const auto carryAt = static_cast<std::uint64_t>(twiceDm);
   auto& pixels = surface().frame.pixels;
-  for (long long m = std::max(m0, 0LL); m <= last; ++m) {
-    const long long n = n0 + roundedShare(m - m0, dn, dm);
+  for (long long m = first; m <= last; ++m) {
     if (n >= 0 && n < line.nSize) {
       pixels[static_cast<std::size_t>(m * line.mStride + n * line.nStride)] = static_cast<std::uint8_t>(colour);
     }
+    n += nStep;
+    remainder += remainderStep;
+    if (remainder >= carryAt) {
+      remainder -= carryAt;
+      n += direction;
+    }
+  }
+}
+
+// Visits only the visible part of the major axis; the minor coordinate is what a DDA from m0 would give.
+void rasterAxisLine(const AxisLine& line, int colour) {
+  const long long first = std::max(static_cast<long long>(line.m0), 0LL);
+  const long long last = std::min(static_cast<long long>(line.m1), line.mSize - 1LL);
+  if (line.n0 == line.n1) {
+    rasterStraightLine(line, first, last, colour);
+  } else {
+    rasterSlopedLine(line, first, last, colour);
   }
 }
 
