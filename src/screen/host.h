@@ -13,7 +13,7 @@ class Host {
   virtual bool keyWaiting() = 0;
   // One key without waiting: empty, its character, or NUL followed by its scan code.
   virtual std::string readKey() = 0;
-  // Returns once a key waits in the buffer.
+  // Blocks until a key may be waiting; the caller checks keyWaiting again.
   virtual void waitForKey() = 0;
   virtual void pause(double ticks) = 0;
   // Today as mm-dd-yyyy.

@@ -6,17 +6,16 @@
 // The timer of the original machine ticks about 18.2 times a second.
 constexpr double ticksPerSecond = 18.2065;
 
-bool keyWaiting() { return surface().host->keyWaiting(); }
-
 std::string readKey() {
   surface().host->present(surface().frame);
   return surface().host->readKey();
 }
 
 std::string waitKey() {
-  surface().host->present(surface().frame);
-  surface().host->waitForKey();
-  return surface().host->readKey();
+  Host& host = *surface().host;
+  host.present(surface().frame);
+  while (!host.keyWaiting()) host.waitForKey();
+  return host.readKey();
 }
 
 void pause(double seconds) {

@@ -28,9 +28,8 @@ double textRow();
 // Echoes the typed line after the prompt until Enter; nothing when Esc cancels it.
 std::optional<std::string> inputLine(std::string_view prompt);
 
-bool keyWaiting();
 std::string readKey();
-// Waits until a key waits, then reads it.
+// Waits until a key waits, then reads it: the command loop's and the line entry's wait.
 std::string waitKey();
 void pause(double seconds);
 std::string dateText();
