@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -20,15 +19,16 @@ int clampedCell(double value, int last) {
 }
 
 static_assert(cellWidth == sizeof(std::uint64_t), "a glyph row is painted as one 8-byte word");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixel x of a row word is its byte x");
 
 // Every glyph row byte as its eight pixels, 0xFF where the glyph is set, so a row is painted with one
 // masked store instead of a test per pixel.
 constexpr std::array<std::uint64_t, 256> rowMasks = [] {
   std::array<std::uint64_t, 256> masks{};
   for (int bits = 0; bits < 256; ++bits) {
-    std::array<std::uint8_t, cellWidth> pixels{};
-    for (int x = 0; x < cellWidth; ++x) pixels[x] = (bits & (0x80 >> x)) != 0 ? 0xFF : 0;
-    masks[bits] = std::bit_cast<std::uint64_t>(pixels);
+    for (int x = 0; x < cellWidth; ++x) {
+      if ((bits & (0x80 >> x)) != 0) masks[bits] |= std::uint64_t{0xFF} << (8 * x);
+    }
   }
   return masks;
 }();
