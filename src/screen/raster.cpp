@@ -151,22 +151,56 @@ Span visibleSpan(double low, double high, int size) {
   return {static_cast<int>(first), static_cast<int>(last)};
 }
 
+// One band of a circle as the frame sees it: m the axis it steps along, n the axis of its chords.
+struct CircleBand {
+  double centreM;
+  double centreN;
+  int nSize;
+  int mStride;
+  int nStride;
+  std::uint8_t* pixels;
+  std::uint8_t colour;
+};
+
+void plotChordEnds(const CircleBand& band, int m, double halfChord) {
+  for (const double n : {band.centreN - halfChord, band.centreN + halfChord}) {
+    if (n >= 0 && n < band.nSize) band.pixels[m * band.mStride + static_cast<int>(n) * band.nStride] = band.colour;
+  }
+}
+
+// Below this radius r^2 - d^2 is a whole number that a double holds exactly, and the rounded square root
+// is the whole number nearest the true root: no root of a whole number lies within the rounding error of
+// a half. So the half chords can step as whole numbers instead of taking a root at every step.
+constexpr double steppedRadius = 0x1p25;
+
+// The whole number k nearest the square root of `area`, found from `k` nearby: k(k - 1) < area <= k(k + 1).
+long long nearestRoot(long long area, long long k) {
+  while (area > k * (k + 1)) ++k;
+  while (k > 0 && area <= k * (k - 1)) --k;
+  return k;
+}
+
 // Two opposite octant pairs of a circle: along the axis m, every visible step within `reach` of the
 // centre gets the two points a rounded half chord away along n.
 void rasterCircleBand(PixelPoint centre, double radius, double reach, bool alongX, int colour) {
-  const double centreM = alongX ? centre.x : centre.y;
-  const double centreN = alongX ? centre.y : centre.x;
-  const Span span = visibleSpan(centreM - reach, centreM + reach, alongX ? frameWidth : frameHeight);
-  for (int m = span.first; m <= span.last; ++m) {
-    const double distance = m - centreM;
-    const double halfChord = std::round(std::sqrt((radius - distance) * (radius + distance)));
-    for (const double n : {centreN - halfChord, centreN + halfChord}) {
-      if (alongX) {
-        plot(m, n, colour);
-      } else {
-        plot(n, m, colour);
-      }
+  const CircleBand band{alongX ? centre.x : centre.y,    alongX ? centre.y : centre.x, alongX ? frameHeight : frameWidth,
+                        alongX ? 1 : frameWidth,         alongX ? frameWidth : 1,      surface().frame.pixels.data(),
+                        static_cast<std::uint8_t>(colour)};
+  const Span span = visibleSpan(band.centreM - reach, band.centreM + reach, alongX ? frameWidth : frameHeight);
+  if (span.first > span.last) return;
+  if (radius < steppedRadius) {
+    const auto r = static_cast<long long>(radius);
+    auto distance = static_cast<long long>(span.first - band.centreM);
+    long long halfChord = static_cast<long long>(std::round(std::sqrt(static_cast<double>(r * r - distance * distance))));
+    for (int m = span.first; m <= span.last; ++m, ++distance) {
+      halfChord = nearestRoot(r * r - distance * distance, halfChord);
+      plotChordEnds(band, m, static_cast<double>(halfChord));
     }
+    return;
+  }
+  for (int m = span.first; m <= span.last; ++m) {
+    const double distance = m - band.centreM;
+    plotChordEnds(band, m, std::round(std::sqrt((radius - distance) * (radius + distance))));
   }
 }
 
