@@ -31,9 +31,13 @@ struct Fill {
 
 std::uint8_t* rowStart(const Fill& fill, int row) { return fill.pixels + static_cast<std::ptrdiff_t>(row) * frameWidth; }
 
+// The first byte, in memory order, of a word that is not zero.
 int firstNonZeroByte(std::uint64_t word) {
-  if constexpr (std::endian::native == std::endian::little) return std::countr_zero(word) / 8;
-  return std::countl_zero(word) / 8;
+  if constexpr (std::endian::native == std::endian::little) {
+    return std::countr_zero(word) / 8;
+  } else {
+    return std::countl_zero(word) / 8;
+  }
 }
 
 // The first column from `column` before `end` that is open, or `end`; eight pixels at a time.
