@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "screen/screen.h"
+
+namespace {
+
+using Pixels = std::array<std::uint8_t, frameWidth * frameHeight>;
+
+// The plainest 4-connected flood fill, one pixel at a time, as the reference.
+Pixels referenceFill(Pixels pixels, int seedX, int seedY, std::uint8_t fill, std::uint8_t border) {
+  std::vector<bool> reached(pixels.size());
+  std::vector<int> pending{seedY * frameWidth + seedX};
+  if (pixels[static_cast<std::size_t>(pending[0])] == border) return pixels;
+  reached[static_cast<std::size_t>(pending[0])] = true;
+  while (!pending.empty()) {
+    const int index = pending.back();
+    pending.pop_back();
+    const int x = index % frameWidth;
+    const int y = index / frameWidth;
+    for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+      if (nx < 0 || nx >= frameWidth || ny < 0 || ny >= frameHeight) continue;
+      const auto next = static_cast<std::size_t>(ny * frameWidth + nx);
+      if (reached[next] || pixels[next] == border) continue;
+      reached[next] = true;
+      pending.push_back(static_cast<int>(next));
+    }
+  }
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    if (reached[i]) pixels[i] = fill;
+  }
+  return pixels;
+}
+
+// Random colours with border pixels at densities around the one where the border starts to enclose
+// regions: many short runs a row, and passages that turn back on themselves.
+TEST(FillNoiseTest, FillsWhatAPixelByPixelFloodFillReaches) {
+  std::mt19937 random(7);
+  for (const double density : {0.2, 0.35, 0.4, 0.45, 0.5, 0.6}) {
+    openGraphicsScreen();
+    const std::uint8_t border = 4;
+    std::bernoulli_distribution isBorder(density);
+    std::uniform_int_distribution<int> colour(0, 15);
+    for (int y = 0; y < frameHeight; ++y) {
+      for (int x = 0; x < frameWidth; ++x) setPixel(x, y, isBorder(random) ? border : colour(random) | 1);
+    }
+    const int seedX = 320;
+    const int seedY = 240;
+    setPixel(seedX, seedY, 9);
+    const Pixels expected = referenceFill(screenFrame().pixels, seedX, seedY, 9, border);
+    fillArea(seedX, seedY, 9, border);
+    EXPECT_TRUE(screenFrame().pixels == expected) << "border density " << density;
+  }
+}
+
+}  // namespace
