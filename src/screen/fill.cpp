@@ -31,7 +31,7 @@ struct Fill {
 
 std::uint8_t* rowStart(const Fill& fill, int row) { return fill.pixels + static_cast<std::ptrdiff_t>(row) * frameWidth; }
 
-// The first byte, in memory order, of a word that is not zero.
+// Where the first nonzero byte of a nonzero word lies, counted in memory order.
 int firstNonZeroByte(std::uint64_t word) {
   if constexpr (std::endian::native == std::endian::little) {
     return std::countr_zero(word) / 8;
