@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -10,11 +11,15 @@
 
 namespace {
 
-// A run of one row that the fill has claimed, first to last column.
+// A run of one row that the fill has claimed, first to last column, and the run next to it that it was
+// found from: within that run's columns the parent row holds nothing left to claim.
 struct Span {
   std::uint16_t row;
   std::uint16_t first;
   std::uint16_t last;
+  std::uint16_t parentRow;
+  std::uint16_t parentFirst;
+  std::uint16_t parentLast;
 };
 
 // A run is claimed whole, up to the pixels that close it, so the claimed runs of a row are parted by
@@ -58,23 +63,35 @@ int firstClosed(const std::uint8_t* line, int column, std::uint8_t border) {
 }
 
 // Claims the whole open run through the open pixel at `column` and queues it; returns its last column.
-int claimRun(Fill& fill, int row, int column) {
+int claimRun(Fill& fill, int row, int column, const Span& parent) {
   std::uint8_t* line = rowStart(fill, row);
   int first = column;
   while (first > 0 && line[first - 1] != fill.border) --first;
   const int end = firstClosed(line, column, fill.border);
   std::memset(line + first, fill.border, static_cast<std::size_t>(end - first));
   spans[fill.spanCount++] = {static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(first),
-                             static_cast<std::uint16_t>(end - 1)};
+                             static_cast<std::uint16_t>(end - 1), parent.row, parent.first, parent.last};
   return end - 1;
 }
 
-// Claims every open run of `row` that touches the columns first to last.
-void claimRunsTouching(Fill& fill, int row, int first, int last) {
+// Claims every open run of `row` that touches the columns first to last, as children of `span`.
+void claimRunsTouching(Fill& fill, int row, int first, int last, const Span& span) {
   if (row < 0 || row >= frameHeight) return;
   const std::uint8_t* line = rowStart(fill, row);
   for (int column = first; (column = firstOpen(line, column, last + 1, fill.border)) <= last;) {
-    column = claimRun(fill, row, column) + 1;
+    column = claimRun(fill, row, column, span) + 1;
+  }
+}
+
+// Toward its parent's row a run only looks past the parent's ends.
+void claimNeighbours(Fill& fill, const Span& span) {
+  for (const int row : {span.row - 1, span.row + 1}) {
+    if (row == span.parentRow) {
+      claimRunsTouching(fill, row, span.first, std::min<int>(span.last, span.parentFirst - 1), span);
+      claimRunsTouching(fill, row, std::max<int>(span.first, span.parentLast + 1), span.last, span);
+    } else {
+      claimRunsTouching(fill, row, span.first, span.last, span);
+    }
   }
 }
 
@@ -89,12 +106,10 @@ void fillArea(double x, double y, double fill, double border) {
   const int seedColumn = static_cast<int>(seed.x);
   Fill area{surface().frame.pixels.data(), static_cast<std::uint8_t>(lowColourBits(border)), 0};
   if (rowStart(area, seedRow)[seedColumn] == area.border) return;
-  claimRun(area, seedRow, seedColumn);
-  for (std::size_t next = 0; next < area.spanCount; ++next) {
-    const Span span = spans[next];
-    claimRunsTouching(area, span.row - 1, span.first, span.last);
-    claimRunsTouching(area, span.row + 1, span.first, span.last);
-  }
+  // The seed's run stands as its own parent, a row no neighbour has.
+  const auto seedRowBits = static_cast<std::uint16_t>(seedRow);
+  claimRun(area, seedRow, seedColumn, Span{seedRowBits, 0, 0, seedRowBits, 0, 0});
+  for (std::size_t next = 0; next < area.spanCount; ++next) claimNeighbours(area, spans[next]);
   const auto fillColour = static_cast<std::uint8_t>(lowColourBits(fill));
   for (std::size_t i = 0; i < area.spanCount; ++i) {
     std::memset(rowStart(area, spans[i].row) + spans[i].first, fillColour, spans[i].last - spans[i].first + 1u);
