@@ -33,14 +33,28 @@ constexpr std::array<std::uint64_t, 256> rowMasks = [] {
   return masks;
 }();
 
+using GlyphMasks = std::array<std::array<std::uint64_t, cellHeight>, 256>;
+
+// The masks of every glyph's rows, made once from the glyph table, so a row costs one load and one store.
+const GlyphMasks& glyphMasks() {
+  static const GlyphMasks masks = [] {
+    GlyphMasks built{};
+    for (int character = 0; character < 256; ++character) {
+      for (int y = 0; y < cellHeight; ++y) built[character][y] = rowMasks[glyphBitmaps[character][y]];
+    }
+    return built;
+  }();
+  return masks;
+}
+
 // Cells are painted whole, so a character covers whatever lay under it.
-void paintCell(SurfaceState& state, unsigned char character) {
+void paintCell(SurfaceState& state, const GlyphMasks& masks, unsigned char character) {
   const auto colour = static_cast<std::uint8_t>(state.textColour);
   const std::uint64_t colourBytes = 0x0101010101010101 * colour;
   auto* pixel = state.frame.pixels.data() + (state.textRow - 1) * cellHeight * frameWidth +
                 (state.textColumn - 1) * cellWidth;
-  for (const std::uint8_t bits : glyphBitmaps[character]) {
-    const std::uint64_t row = rowMasks[bits] & colourBytes;
+  for (const std::uint64_t mask : masks[character]) {
+    const std::uint64_t row = mask & colourBytes;
     std::memcpy(pixel, &row, sizeof row);
     pixel += frameWidth;
   }
@@ -58,7 +72,7 @@ void scrollUpOneRow() {
 }
 
 void putCharacter(SurfaceState& state, unsigned char character) {
-  paintCell(state, character);
+  paintCell(state, glyphMasks(), character);
   if (++state.textColumn > textColumns) endLine();
 }
 
