@@ -109,17 +109,26 @@ void rasterSlopedLine(const AxisLine& line, long long first, long long last, int
   const long long nStep = direction * static_cast<long long>(twiceDn / twiceDm);
   const auto remainderStep = static_cast<std::uint64_t>(twiceDn % twiceDm);
   const auto carryAt = static_cast<std::uint64_t>(twiceDm);
-  auto& pixels = surface().frame.pixels;
-  for (long long m = first; m <= last; ++m) {
-    if (n >= 0 && n < line.nSize) {
-      pixels[static_cast<std::size_t>(m * line.mStride + n * line.nStride)] = static_cast<std::uint8_t>(colour);
-    }
+  // n moves one way only, so the visible pixels form one stretch: the steps before it are only stepped
+  // through, and the line ends where n leaves the frame. Inside, the frame index steps along with n.
+  long long m = first;
+  const auto step = [&] {
     n += nStep;
     remainder += remainderStep;
-    if (remainder >= carryAt) {
-      remainder -= carryAt;
-      n += direction;
-    }
+    if (remainder < carryAt) return false;
+    remainder -= carryAt;
+    n += direction;
+    return true;
+  };
+  for (; m <= last && (n < 0 || n >= line.nSize); ++m) step();
+  if (m > last) return;
+  std::uint8_t* pixels = surface().frame.pixels.data();
+  long long index = m * line.mStride + n * line.nStride;
+  const long long indexStep = line.mStride + nStep * line.nStride;
+  const long long carryStep = direction * line.nStride;
+  for (; m <= last && n >= 0 && n < line.nSize; ++m) {
+    pixels[index] = static_cast<std::uint8_t>(colour);
+    index += step() ? indexStep + carryStep : indexStep;
   }
 }
 
