@@ -171,12 +171,6 @@ struct CircleBand {
   std::uint8_t colour;
 };
 
-void plotChordEnds(const CircleBand& band, int m, double halfChord) {
-  for (const double n : {band.centreN - halfChord, band.centreN + halfChord}) {
-    if (n >= 0 && n < band.nSize) band.pixels[m * band.mStride + static_cast<int>(n) * band.nStride] = band.colour;
-  }
-}
-
 // Below this radius r^2 - d^2 is a whole number that a double holds exactly, and the rounded square root
 // is the whole number nearest the true root: no root of a whole number lies within the rounding error of
 // a half. So the half chords can step as whole numbers instead of taking a root at every step.
@@ -189,6 +183,32 @@ long long nearestRoot(long long area, long long k) {
   return k;
 }
 
+void rasterSteppedBand(const CircleBand& band, Span span, double radius) {
+  // With a radius below 2^25, a centre 2^26 away along n leaves every point of the band outside.
+  if (!(std::fabs(band.centreN) < 0x1p26)) return;
+  const auto centreN = static_cast<long long>(band.centreN);
+  const auto r = static_cast<long long>(radius);
+  auto distance = static_cast<long long>(span.first - band.centreM);
+  long long halfChord = std::llround(std::sqrt(static_cast<double>(r * r - distance * distance)));
+  for (int m = span.first; m <= span.last; ++m, ++distance) {
+    halfChord = nearestRoot(r * r - distance * distance, halfChord);
+    for (const long long n : {centreN - halfChord, centreN + halfChord}) {
+      if (n >= 0 && n < band.nSize) band.pixels[m * band.mStride + n * band.nStride] = band.colour;
+    }
+  }
+}
+
+// Larger radii take the rounded root at every step, in doubles like the centre.
+void rasterRootBand(const CircleBand& band, Span span, double radius) {
+  for (int m = span.first; m <= span.last; ++m) {
+    const double distance = m - band.centreM;
+    const double halfChord = std::round(std::sqrt((radius - distance) * (radius + distance)));
+    for (const double n : {band.centreN - halfChord, band.centreN + halfChord}) {
+      if (n >= 0 && n < band.nSize) band.pixels[m * band.mStride + static_cast<int>(n) * band.nStride] = band.colour;
+    }
+  }
+}
+
 // Two opposite octant pairs of a circle: along the axis m, every visible step within `reach` of the
 // centre gets the two points a rounded half chord away along n.
 void rasterCircleBand(PixelPoint centre, double radius, double reach, bool alongX, int colour) {
@@ -198,18 +218,9 @@ void rasterCircleBand(PixelPoint centre, double radius, double reach, bool along
   const Span span = visibleSpan(band.centreM - reach, band.centreM + reach, alongX ? frameWidth : frameHeight);
   if (span.first > span.last) return;
   if (radius < steppedRadius) {
-    const auto r = static_cast<long long>(radius);
-    auto distance = static_cast<long long>(span.first - band.centreM);
-    long long halfChord = static_cast<long long>(std::round(std::sqrt(static_cast<double>(r * r - distance * distance))));
-    for (int m = span.first; m <= span.last; ++m, ++distance) {
-      halfChord = nearestRoot(r * r - distance * distance, halfChord);
-      plotChordEnds(band, m, static_cast<double>(halfChord));
-    }
-    return;
-  }
-  for (int m = span.first; m <= span.last; ++m) {
-    const double distance = m - band.centreM;
-    plotChordEnds(band, m, std::round(std::sqrt((radius - distance) * (radius + distance))));
+    rasterSteppedBand(band, span, radius);
+  } else {
+    rasterRootBand(band, span, radius);
   }
 }
 
