@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "screen/raster.h"
+#include "screen/rounding.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
 
@@ -71,11 +72,11 @@ void pullInFarEnds(AxisLine& line) {
   const double slope = (original.n1 * 0.5 - original.n0 * 0.5) / (original.m1 * 0.5 - original.m0 * 0.5);
   if (original.m0 < -exactPixels) {
     line.m0 = -farPixels;
-    line.n0 = std::round(original.n0 + (-farPixels - original.m0) * slope);
+    line.n0 = roundHalfAway(original.n0 + (-farPixels - original.m0) * slope);
   }
   if (original.m1 > exactPixels) {
     line.m1 = farPixels;
-    line.n1 = std::round(original.n1 - (original.m1 - farPixels) * slope);
+    line.n1 = roundHalfAway(original.n1 - (original.m1 - farPixels) * slope);
   }
 }
 
@@ -202,7 +203,7 @@ void rasterSteppedBand(const CircleBand& band, Span span, double radius) {
 void rasterRootBand(const CircleBand& band, Span span, double radius) {
   for (int m = span.first; m <= span.last; ++m) {
     const double distance = m - band.centreM;
-    const double halfChord = std::round(std::sqrt((radius - distance) * (radius + distance)));
+    const double halfChord = roundHalfAway(std::sqrt((radius - distance) * (radius + distance)));
     for (const double n : {band.centreN - halfChord, band.centreN + halfChord}) {
       if (n >= 0 && n < band.nSize) band.pixels[m * band.mStride + static_cast<int>(n) * band.nStride] = band.colour;
     }
@@ -227,8 +228,8 @@ void rasterCircleBand(PixelPoint centre, double radius, double reach, bool along
 }  // namespace
 
 void rasterLine(PixelPoint from, PixelPoint to, int colour) {
-  from = {std::round(from.x), std::round(from.y)};
-  to = {std::round(to.x), std::round(to.y)};
+  from = {roundHalfAway(from.x), roundHalfAway(from.y)};
+  to = {roundHalfAway(to.x), roundHalfAway(to.y)};
   if (!isFinite(from) || !isFinite(to)) return;
   AxisLine line = alongMajorAxis(from, to);
   if (missesFrame(line)) return;
@@ -276,9 +277,9 @@ void drawBox(double x1, double y1, double x2, double y2, double colour) {
 void drawCircle(double x, double y, double radius, double colour) {
   const PixelPoint centre = worldToPixel(x, y);
   moveCursor(centre);
-  const double pixelRadius = std::round(std::fabs(radius * worldToPixelScaleX()));
+  const double pixelRadius = roundHalfAway(std::fabs(radius * worldToPixelScaleX()));
   if (!isFinite(centre) || !std::isfinite(pixelRadius)) return;
-  const double reach = std::round(pixelRadius / std::numbers::sqrt2);
+  const double reach = roundHalfAway(pixelRadius / std::numbers::sqrt2);
   const int circleColour = lowColourBits(colour);
   rasterCircleBand(centre, pixelRadius, reach, true, circleColour);
   rasterCircleBand(centre, pixelRadius, reach, false, circleColour);

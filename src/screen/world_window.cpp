@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "screen/raster.h"
+#include "screen/rounding.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
 
@@ -12,9 +13,9 @@ void setWorldWindow(double x1, double y1, double x2, double y2) {
 // The products stay in doubles, so a huge or non-finite point reaches the clipping routines as it is.
 PixelPoint worldToPixel(double x, double y) {
   const WorldWindow& window = surface().window;
-  if (!window.active) return {std::round(x), std::round(y)};
-  return {std::round((x - window.xMin) * 639 / (window.xMax - window.xMin)),
-          std::round(479 - (y - window.yMin) * 479 / (window.yMax - window.yMin))};
+  if (!window.active) return {roundHalfAway(x), roundHalfAway(y)};
+  return {roundHalfAway((x - window.xMin) * 639 / (window.xMax - window.xMin)),
+          roundHalfAway(479 - (y - window.yMin) * 479 / (window.yMax - window.yMin))};
 }
 
 double worldToPixelScaleX() {
