@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -78,11 +79,23 @@ void putExponentForm(NumberWriter& out, const RoundedDigits& rounded) {
   out.put(std::string_view(exponentDigits, static_cast<std::size_t>(end - exponentDigits)));
 }
 
+// 10^0 to 10^18, all exact in doubles.
+constexpr auto powersOfTen = [] {
+  std::array<double, mostDigits + 1> powers{};
+  double power = 1;
+  for (double& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
 void putMagnitude(NumberWriter& out, double magnitude, int digits) {
-  if (magnitude == std::floor(magnitude) && magnitude < std::pow(10.0, digits)) {
+  // Whole numbers below 10^18 fit an unsigned 64-bit integer exactly, whose digits are quick to write.
+  if (magnitude == std::floor(magnitude) && magnitude < powersOfTen[static_cast<std::size_t>(digits)]) {
     char whole[mostDigits + 1];
-    const int length = std::snprintf(whole, sizeof whole, "%.0f", magnitude);
-    out.put(std::string_view(whole, static_cast<std::size_t>(length)));
+    const char* const end = std::to_chars(whole, whole + sizeof whole, static_cast<unsigned long long>(magnitude)).ptr;
+    out.put(std::string_view(whole, static_cast<std::size_t>(end - whole)));
     return;
   }
   const RoundedDigits rounded = roundToDigits(magnitude, digits);
