@@ -29,11 +29,6 @@ std::string namedDisplayDrivers() {
 // The largest whole factor at which the frame fits into width x height pixels, but at least 1.
 int fittingScale(int width, int height) { return std::max(1, std::min(width / frameWidth, height / frameHeight)); }
 
-std::uint32_t argb(Rgb colour) {
-  return 0xFF000000u | static_cast<std::uint32_t>(colour.r) << 16 | static_cast<std::uint32_t>(colour.g) << 8 |
-         colour.b;
-}
-
 }  // namespace
 
 SdlVideoSystem::SdlVideoSystem() {
@@ -58,7 +53,7 @@ WindowVideo::WindowVideo(const WindowOptions& options) {
   if (!window_) failWindow("cannot open the window");
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_) failWindow("cannot draw into the window");
-  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                    frameWidth, frameHeight));
   if (!texture_) failWindow("cannot make the frame texture");
   SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
@@ -104,18 +99,8 @@ void WindowVideo::show(const Frame& frame) {
 }
 
 void WindowVideo::upload(const Frame& frame) {
-  std::array<std::uint32_t, 16> colours{};
-  const auto palette = framePalette(frame);
-  std::transform(palette.begin(), palette.end(), colours.begin(), argb);
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return;
-  for (int y = 0; y < frameHeight; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-    const std::uint8_t* indices = frame.pixels.data() + y * frameWidth;
-    for (int x = 0; x < frameWidth; ++x) row[x] = colours[indices[x] & 15];
-  }
-  SDL_UnlockTexture(texture_.get());
+  frameToRgba(frame, rgba_.get());
+  SDL_UpdateTexture(texture_.get(), nullptr, rgba_.get(), frameWidth * 4);
 }
 
 void WindowVideo::redraw() {

@@ -6,6 +6,7 @@
 
 #include "hosts/window/window_options.h"
 #include "screen/frame.h"
+#include "screen/frame_rgba.h"
 
 template <auto destroy>
 struct SdlDeleter {
@@ -46,4 +47,5 @@ class WindowVideo {
   std::unique_ptr<SDL_Renderer, SdlDeleter<SDL_DestroyRenderer>> renderer_;
   std::unique_ptr<SDL_Texture, SdlDeleter<SDL_DestroyTexture>> texture_;
   std::unique_ptr<Frame> uploaded_ = std::make_unique<Frame>();
+  std::unique_ptr<std::uint8_t[]> rgba_ = std::make_unique<std::uint8_t[]>(rgbaFrameBytes);
 };
