@@ -4,9 +4,9 @@
 
 #include <array>
 #include <cstdint>
-#include <ctime>
 
 #include "hosts/browser/key_text.h"
+#include "hosts/local_time.h"
 #include "screen/frame_rgba.h"
 
 namespace {
@@ -56,12 +56,7 @@ void BrowserHost::pause(double ticks) {
   emscripten_sleep(static_cast<unsigned>(ticks * millisecondsPerTick));
 }
 
-std::string BrowserHost::dateText() {
-  const std::time_t now = std::time(nullptr);
-  char text[16];
-  std::strftime(text, sizeof text, "%m-%d-%Y", std::localtime(&now));
-  return text;
-}
+std::string BrowserHost::dateText() { return localTimeText("%m-%d-%Y"); }
 
 void BrowserHost::finish(const Frame& frame) {
   frame_ = &frame;

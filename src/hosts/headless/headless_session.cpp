@@ -1,6 +1,5 @@
 #include "hosts/headless/headless_session.h"
 
-#include <ctime>
 #include <fstream>
 #include <filesystem>
 #include <sstream>
@@ -8,6 +7,7 @@
 #include "drawings/draw_triple.h"
 #include "frame/program.h"
 #include "frame/program_state.h"
+#include "hosts/local_time.h"
 #include "hosts/headless/frame_png.h"
 #include "hosts/headless/frame_text.h"
 #include "hosts/headless/headless_host.h"
@@ -19,15 +19,6 @@ namespace {
 constexpr int exitFileError = 1;
 constexpr int exitUsage = 2;
 constexpr int exitWalkLimit = 3;
-
-std::string today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-  return text;
-}
 
 std::optional<std::string> readFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -95,7 +86,7 @@ int runWithOptions(const HeadlessOptions& options, std::ostream& err) {
     return exitUsage;
   }
   if (!prepareFramesDirectory(options, err)) return exitFileError;
-  HeadlessHost host(std::get<std::vector<KeyGroup>>(std::move(groups)), options.date.value_or(today()),
+  HeadlessHost host(std::get<std::vector<KeyGroup>>(std::move(groups)), options.date.value_or(localTimeText("%m-%d-%Y")),
                     options.walkLimit, options.framesDirectory);
   const int status = play(host, err);
   const int outputStatus = writeOutputs(options, err);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "hosts/headless/frame_png.h"
-#include "hosts/window/local_time.h"
+#include "hosts/local_time.h"
 
 namespace {
 

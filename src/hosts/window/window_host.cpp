@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "hosts/window/local_time.h"
+#include "hosts/local_time.h"
 #include "hosts/window/screenshot.h"
 #include "hosts/window/window_stops.h"
 

@@ -1,4 +1,4 @@
-#include "hosts/window/local_time.h"
+#include "hosts/local_time.h"
 
 #include <ctime>
 
