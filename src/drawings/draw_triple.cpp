@@ -75,9 +75,12 @@ double& windowScale() { return scale; }
 void drawTriple(double a, double b, double c) {
   const double mode = programState().mode;
   Walk walk;
-  clearScreen();
-  showMenu();
-  setTextCursor(2, 1);
+  // Mode 5 clears the screen and draws the menu itself, before anything can be seen.
+  if (mode != 5) {
+    clearScreen();
+    showMenu();
+    setTextCursor(2, 1);
+  }
   setUpWindow(mode, a, b, c);
   for (;;) {
     walk.parent = parentOf(a, b, c);
