@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "screen/damage_log.h"
 #include "screen/raster.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
@@ -114,4 +115,5 @@ void fillArea(double x, double y, double fill, double border) {
   for (std::size_t i = 0; i < area.spanCount; ++i) {
     std::memset(rowStart(area, spans[i].row) + spans[i].first, fillColour, spans[i].last - spans[i].first + 1u);
   }
+  noteDamage(surface().damage, {0, 0, frameWidth - 1, frameHeight - 1}, fillColour);
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cmath>
+
 // Pixel-space primitives shared by the world-coordinate routines and the drawing language.
 
 struct PixelPoint {
   double x = 0;
   double y = 0;
 };
+
+inline bool isFinite(PixelPoint point) { return std::isfinite(point.x) && std::isfinite(point.y); }
 
 // A world point as a rounded pixel position; without a world window the coordinates are pixels.
 // Huge values stay huge and non-finite ones stay non-finite: the raster routines clip them.
@@ -16,3 +20,6 @@ double worldToPixelScaleX();
 
 // A one-pixel line between two pixel positions, clipped to the frame; a non-finite end draws nothing.
 void rasterLine(PixelPoint from, PixelPoint to, int colour);
+// The same, for the drawing language, whose axis crosses and markers come back pass after pass: a stroke
+// drawn before only repairs what was drawn over it since.
+void rasterStroke(PixelPoint from, PixelPoint to, int colour);

@@ -3,36 +3,33 @@
 #include "screen/screen.h"
 #include "screen/surface_state.h"
 
-namespace {
-SurfaceState state;
-}
+SurfaceState surfaceState;
 
-SurfaceState& surface() { return state; }
+void attachHost(Host& host) { surfaceState.host = &host; }
 
-void attachHost(Host& host) { state.host = &host; }
+const Frame& screenFrame() { return surfaceState.frame; }
 
-const Frame& screenFrame() { return state.frame; }
-
-const TextShadow& screenText() { return state.text; }
+const TextShadow& screenText() { return surfaceState.text; }
 
 void openGraphicsScreen() {
-  Host* host = state.host;
-  state = SurfaceState{};
-  state.host = host;
+  Host* host = surfaceState.host;
+  surfaceState = SurfaceState{};
+  surfaceState.host = host;
 }
 
 void clearScreen() {
-  state.frame.pixels.fill(0);
-  state.text.fill(TextCell{});
-  state.textRow = 1;
-  state.textColumn = 1;
-  state.cursorX = 320;
-  state.cursorY = 240;
+  surfaceState.frame.pixels.fill(0);
+  forgetDamage(surfaceState.damage);
+  surfaceState.text.fill(TextCell{});
+  surfaceState.textRow = 1;
+  surfaceState.textColumn = 1;
+  surfaceState.cursorX = 320;
+  surfaceState.cursorY = 240;
 }
 
-void setColour(double foreground) { state.textColour = lowColourBits(foreground); }
+void setColour(double foreground) { surfaceState.textColour = lowColourBits(foreground); }
 
 void setColour(double foreground, double background) {
   setColour(foreground);
-  state.frame.background = static_cast<std::uint8_t>(lowColourBits(background) | (lowColourBits(background / 16) & 3) << 4);
+  surfaceState.frame.background = static_cast<std::uint8_t>(lowColourBits(background) | (lowColourBits(background / 16) & 3) << 4);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "screen/damage_log.h"
 #include "screen/frame.h"
 #include "screen/host.h"
+#include "screen/line_memo.h"
 
 // The surface's own state, shared by the files of this folder only.
 struct WorldWindow {
@@ -24,10 +26,14 @@ struct SurfaceState {
   int drawingScale = 4;
   int drawingColour = 15;
   WorldWindow window;
+  DamageLog damage;
+  LineMemo lines;
   Host* host = nullptr;
 };
 
-SurfaceState& surface();
+// Inline, for the raster and text loops that reach it at every stroke and character.
+extern SurfaceState surfaceState;
+inline SurfaceState& surface() { return surfaceState; }
 
 inline int lowColourBits(double colour) {
   return colour == colour && colour > -1e9 && colour < 1e9 ? static_cast<int>(static_cast<long long>(colour) & 15) : 15;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "screen/damage_log.h"
 #include "screen/glyph_bitmaps.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
@@ -69,11 +70,23 @@ void scrollUpOneRow() {
   std::fill(pixels.end() - rowPixels, pixels.end(), std::uint8_t{0});
   std::copy(state.text.begin() + textColumns, state.text.end(), state.text.begin());
   std::fill(state.text.end() - textColumns, state.text.end(), TextCell{});
+  forgetDamage(state.damage);
 }
 
 void putCharacter(SurfaceState& state, unsigned char character) {
   paintCell(state, glyphMasks(), character);
   if (++state.textColumn > textColumns) endLine();
+}
+
+// The cells from where the text began to where it ends; rows it wrapped through are noted whole.
+void noteTextDamage(int row, int column, SurfaceState& state) {
+  const int top = (row - 1) * cellHeight;
+  if (state.textRow == row && state.textColumn > column) {
+    noteDamage(state.damage, {(column - 1) * cellWidth, top, (state.textColumn - 1) * cellWidth - 1, top + cellHeight - 1},
+               mixedColours);
+  } else {
+    noteDamage(state.damage, {0, top, frameWidth - 1, frameHeight - 1}, mixedColours);
+  }
 }
 
 }  // namespace
@@ -84,8 +97,12 @@ void setTextCursor(double row, double column) {
 }
 
 void printText(std::string_view text) {
+  if (text.empty()) return;
   SurfaceState& state = surface();
+  const int row = state.textRow;
+  const int column = state.textColumn;
   for (const char character : text) putCharacter(state, static_cast<unsigned char>(character));
+  noteTextDamage(row, column, state);
 }
 
 void endLine() {
@@ -101,9 +118,12 @@ void endLine() {
 // A zone past the last column is the start of the next row.
 void nextZone() {
   SurfaceState& state = surface();
+  const int row = state.textRow;
+  const int column = state.textColumn;
   do {
     putCharacter(state, ' ');
   } while ((state.textColumn - 1) % zoneWidth != 0);
+  noteTextDamage(row, column, state);
 }
 
 double textRow() { return surface().textRow; }
