@@ -37,24 +37,60 @@ Pixels referenceFill(Pixels pixels, int seedX, int seedY, std::uint8_t fill, std
   return pixels;
 }
 
+// Odd colours, so never the border colour 4, with border pixels at the given density.
+void paintNoise(std::mt19937& random, double density, std::uint8_t border) {
+  openGraphicsScreen();
+  std::bernoulli_distribution isBorder(density);
+  std::uniform_int_distribution<int> colour(0, 15);
+  for (int y = 0; y < frameHeight; ++y) {
+    for (int x = 0; x < frameWidth; ++x) setPixel(x, y, isBorder(random) ? border : colour(random) | 1);
+  }
+}
+
 // Random colours with border pixels at densities around the one where the border starts to enclose
 // regions: many short runs a row, and passages that turn back on themselves.
 TEST(FillNoiseTest, FillsWhatAPixelByPixelFloodFillReaches) {
   std::mt19937 random(7);
   for (const double density : {0.2, 0.35, 0.4, 0.45, 0.5, 0.6}) {
-    openGraphicsScreen();
     const std::uint8_t border = 4;
-    std::bernoulli_distribution isBorder(density);
-    std::uniform_int_distribution<int> colour(0, 15);
-    for (int y = 0; y < frameHeight; ++y) {
-      for (int x = 0; x < frameWidth; ++x) setPixel(x, y, isBorder(random) ? border : colour(random) | 1);
-    }
+    paintNoise(random, density, border);
     const int seedX = 320;
     const int seedY = 240;
     setPixel(seedX, seedY, 9);
     const Pixels expected = referenceFill(screenFrame().pixels, seedX, seedY, 9, border);
     fillArea(seedX, seedY, 9, border);
     EXPECT_TRUE(screenFrame().pixels == expected) << "border density " << density;
+  }
+}
+
+// The scans at their limits: seeds in the corners and on the side columns, sparse borders whose region
+// takes in every row and both side columns, and a fill in the border colour, which closes each run as it
+// is painted. The fills follow each other, so a mark one of them left behind would show in the next.
+TEST(FillNoiseTest, FillsUpToTheFrameEdgesAndInTheBorderColour) {
+  struct Case {
+    const char* name;
+    double density;
+    int seedX;
+    int seedY;
+    std::uint8_t fill;
+  };
+  const Case cases[] = {
+      {"seed in the top left corner", 0.3, 0, 0, 9},
+      {"seed in the bottom right corner", 0.3, 639, 479, 9},
+      {"seed on the left column", 0.4, 0, 240, 9},
+      {"seed on the right column", 0.4, 639, 100, 9},
+      {"sparse border", 0.1, 320, 240, 9},
+      {"fill in the border colour", 0.35, 320, 240, 4},
+      {"fill in the border colour, sparse border", 0.1, 639, 0, 4},
+  };
+  std::mt19937 random(11);
+  const std::uint8_t border = 4;
+  for (const Case& c : cases) {
+    paintNoise(random, c.density, border);
+    setPixel(c.seedX, c.seedY, 9);
+    const Pixels expected = referenceFill(screenFrame().pixels, c.seedX, c.seedY, c.fill, border);
+    fillArea(c.seedX, c.seedY, c.fill, border);
+    EXPECT_TRUE(screenFrame().pixels == expected) << c.name;
   }
 }
 

@@ -42,6 +42,12 @@ TEST_F(FillTest, PassesThroughOtherColoursAndTheFillColour) {
   EXPECT_EQ(countOf(2), 0);
 }
 
+TEST_F(FillTest, FillsTheSameAreaAgainInAnotherColour) {
+  fillArea(150, 125, 9, 4);
+  fillArea(150, 125, 11, 4);
+  EXPECT_EQ(countOf(11), insideArea);
+}
+
 TEST_F(FillTest, ColoursKeepTheirLowFourBits) {
   fillArea(150, 125, -1, 20);
   EXPECT_EQ(countOf(15), insideArea);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -27,15 +28,21 @@ struct Span {
 // border pixels of the picture: at most half a row's width of them. Static, so a fill never allocates.
 std::array<Span, frameWidth / 2 * frameHeight> spans;
 
-// While a fill runs, its claimed runs are painted in the border colour: one comparison then tells an open
-// pixel from a closed one, and the pixels of other colours, the fill colour among them, stay open.
+// The first pixel of each claimed run, which names the run; all clear again once a fill is done. A run is
+// painted as it is claimed, so each pixel is written once and only this mark tells it from an open one
+// (painted in the border colour it reads as closed, which serves as well).
+std::bitset<frameWidth * frameHeight> claimedRuns;
+
 struct Fill {
   std::uint8_t* pixels;
   std::uint8_t border;
+  std::uint8_t colour;
+  std::uint64_t borderBytes;
   std::size_t spanCount;
 };
 
-std::uint8_t* rowStart(const Fill& fill, int row) { return fill.pixels + static_cast<std::ptrdiff_t>(row) * frameWidth; }
+std::size_t pixelIndex(int row, int column) { return static_cast<std::size_t>(row) * frameWidth + column; }
+std::uint8_t* rowStart(const Fill& fill, int row) { return fill.pixels + pixelIndex(row, 0); }
 
 // Where the first nonzero byte of a nonzero word lies, counted in memory order.
 int firstNonZeroByte(std::uint64_t word) {
@@ -46,74 +53,84 @@ int firstNonZeroByte(std::uint64_t word) {
   }
 }
 
-// The first column from `column` before `end` that is open, or `end`; eight pixels at a time.
-int firstOpen(const std::uint8_t* line, int column, int end, std::uint8_t border) {
-  const std::uint64_t borderBytes = 0x0101010101010101 * border;
+// The first column from `column` before `end` that is not of the border colour, or `end`; eight pixels
+// at a time.
+int firstOpen(const Fill& fill, const std::uint8_t* line, int column, int end) {
   for (; column + 8 <= end; column += 8) {
     std::uint64_t word;
     std::memcpy(&word, line + column, sizeof word);
-    if (const std::uint64_t differing = word ^ borderBytes) return column + firstNonZeroByte(differing);
+    if (const std::uint64_t differing = word ^ fill.borderBytes) return column + firstNonZeroByte(differing);
   }
-  while (column < end && line[column] == border) ++column;
+  while (column < end && line[column] == fill.border) ++column;
   return column;
 }
 
-int firstClosed(const std::uint8_t* line, int column, std::uint8_t border) {
-  const void* found = std::memchr(line + column, border, static_cast<std::size_t>(frameWidth - column));
+int firstClosed(const Fill& fill, const std::uint8_t* line, int column) {
+  const void* found = std::memchr(line + column, fill.border, static_cast<std::size_t>(frameWidth - column));
   return found ? static_cast<int>(static_cast<const std::uint8_t*>(found) - line) : frameWidth;
 }
 
-// Claims the whole open run through the open pixel at `column` and queues it; returns its last column.
-int claimRun(Fill& fill, int row, int column, const Span& parent) {
+// Claims the run through the open pixel at `column` unless it is claimed already: paints it and queues it
+// as a child of `parent`. Returns the closed column after the run. Only border pixels end a run, painted
+// or not, so a run found again has the same first pixel.
+int claimRunAt(Fill& fill, int row, int column, const Span& parent) {
   std::uint8_t* line = rowStart(fill, row);
   int first = column;
   while (first > 0 && line[first - 1] != fill.border) --first;
-  const int end = firstClosed(line, column, fill.border);
-  std::memset(line + first, fill.border, static_cast<std::size_t>(end - first));
-  spans[fill.spanCount++] = {static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(first),
-                             static_cast<std::uint16_t>(end - 1), parent.row, parent.first, parent.last};
-  return end - 1;
+  const int end = firstClosed(fill, line, column);
+  if (!claimedRuns[pixelIndex(row, first)]) {
+    claimedRuns[pixelIndex(row, first)] = true;
+    std::memset(line + first, fill.colour, static_cast<std::size_t>(end - first));
+    spans[fill.spanCount++] = {static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(first),
+                               static_cast<std::uint16_t>(end - 1), parent.row, parent.first, parent.last};
+  }
+  return end;
 }
 
-// Claims every open run of `row` that touches the columns first to last, as children of `span`.
-void claimRunsTouching(Fill& fill, int row, int first, int last, const Span& span) {
-  if (row < 0 || row >= frameHeight) return;
+// Claims every run of `row` that touches the columns first to last, as children of `parent`.
+void claimRunsTouching(Fill& fill, int row, int first, int last, const Span& parent) {
   const std::uint8_t* line = rowStart(fill, row);
-  for (int column = first; (column = firstOpen(line, column, last + 1, fill.border)) <= last;) {
-    column = claimRun(fill, row, column, span) + 1;
+  for (int column = first; column <= last && (column = firstOpen(fill, line, column, last + 1)) <= last;) {
+    column = claimRunAt(fill, row, column, parent) + 1;
   }
 }
 
-// Toward its parent's row a run only looks past the parent's ends.
-void claimNeighbours(Fill& fill, const Span& span) {
-  for (const int row : {span.row - 1, span.row + 1}) {
-    if (row == span.parentRow) {
-      claimRunsTouching(fill, row, span.first, std::min<int>(span.last, span.parentFirst - 1), span);
-      claimRunsTouching(fill, row, std::max<int>(span.first, span.parentLast + 1), span.last, span);
-    } else {
-      claimRunsTouching(fill, row, span.first, span.last, span);
-    }
+// Toward its parent's row a run only looks past the parent's ends. Those ranges are mostly empty, and
+// are left out before the call: the calls are much of a run's cost.
+void claimRow(Fill& fill, const Span& span, int row) {
+  if (row < 0 || row >= frameHeight) return;
+  if (row != span.parentRow) {
+    claimRunsTouching(fill, row, span.first, span.last, span);
+    return;
+  }
+  if (span.first < span.parentFirst) {
+    claimRunsTouching(fill, row, span.first, std::min<int>(span.last, span.parentFirst - 1), span);
+  }
+  if (span.last > span.parentLast) {
+    claimRunsTouching(fill, row, std::max<int>(span.first, span.parentLast + 1), span.last, span);
   }
 }
 
 }  // namespace
 
-// A scanline fill over a queue of claimed runs; it takes in every pixel 4-connected to the seed that is not
-// of the border colour, and paints them in the fill colour once the queue is done.
+// A scanline fill over a queue of claimed runs; it paints every pixel 4-connected to the seed that is not of
+// the border colour.
 void fillArea(double x, double y, double fill, double border) {
   const PixelPoint seed = worldToPixel(x, y);
   if (!(seed.x >= 0 && seed.x < frameWidth && seed.y >= 0 && seed.y < frameHeight)) return;
   const int seedRow = static_cast<int>(seed.y);
   const int seedColumn = static_cast<int>(seed.x);
-  Fill area{surface().frame.pixels.data(), static_cast<std::uint8_t>(lowColourBits(border)), 0};
+  const auto borderColour = static_cast<std::uint8_t>(lowColourBits(border));
+  Fill area{surface().frame.pixels.data(), borderColour, static_cast<std::uint8_t>(lowColourBits(fill)),
+            std::uint64_t{0x0101010101010101} * borderColour, 0};
   if (rowStart(area, seedRow)[seedColumn] == area.border) return;
   // The seed's run stands as its own parent, a row no neighbour has.
   const auto seedRowBits = static_cast<std::uint16_t>(seedRow);
-  claimRun(area, seedRow, seedColumn, Span{seedRowBits, 0, 0, seedRowBits, 0, 0});
-  for (std::size_t next = 0; next < area.spanCount; ++next) claimNeighbours(area, spans[next]);
-  const auto fillColour = static_cast<std::uint8_t>(lowColourBits(fill));
-  for (std::size_t i = 0; i < area.spanCount; ++i) {
-    std::memset(rowStart(area, spans[i].row) + spans[i].first, fillColour, spans[i].last - spans[i].first + 1u);
+  claimRunsTouching(area, seedRow, seedColumn, seedColumn, Span{seedRowBits, 0, 0, seedRowBits, 0, 0});
+  for (std::size_t next = 0; next < area.spanCount; ++next) {
+    claimRow(area, spans[next], spans[next].row - 1);
+    claimRow(area, spans[next], spans[next].row + 1);
   }
-  noteDamage(surface().damage, {0, 0, frameWidth - 1, frameHeight - 1}, fillColour);
+  for (std::size_t i = 0; i < area.spanCount; ++i) claimedRuns[pixelIndex(spans[i].row, spans[i].first)] = false;
+  noteDamage(surface().damage, {0, 0, frameWidth - 1, frameHeight - 1}, area.colour);
 }
