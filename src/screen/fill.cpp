@@ -111,6 +111,11 @@ void claimRow(Fill& fill, const Span& span, int row) {
   }
 }
 
+void widen(PixelRect& rect, const Span& span) {
+  rect = {std::min<int>(rect.left, span.first), std::min<int>(rect.top, span.row), std::max<int>(rect.right, span.last),
+          std::max<int>(rect.bottom, span.row)};
+}
+
 }  // namespace
 
 // A scanline fill over a queue of claimed runs; it paints every pixel 4-connected to the seed that is not of
@@ -131,6 +136,10 @@ void fillArea(double x, double y, double fill, double border) {
     claimRow(area, spans[next], spans[next].row - 1);
     claimRow(area, spans[next], spans[next].row + 1);
   }
-  for (std::size_t i = 0; i < area.spanCount; ++i) claimedRuns[pixelIndex(spans[i].row, spans[i].first)] = false;
-  noteDamage(surface().damage, {0, 0, frameWidth - 1, frameHeight - 1}, area.colour);
+  PixelRect painted{frameWidth, frameHeight, -1, -1};
+  for (std::size_t i = 0; i < area.spanCount; ++i) {
+    claimedRuns[pixelIndex(spans[i].row, spans[i].first)] = false;
+    widen(painted, spans[i]);
+  }
+  noteDamage(surface().damage, painted, area.colour);
 }

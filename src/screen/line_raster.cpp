@@ -38,6 +38,7 @@ bool missesFrame(const AxisLine& line) {
 // Only called when the line reaches the frame along m, so the m extent is not zero. Its slope is at most 1:
 // once the m ends are within exactPixels, the n ends of a line that can still be seen fit in 64 bits.
 void pullInFarEnds(AxisLine& line) {
+  if (!(line.m0 < -exactPixels || line.m1 > exactPixels)) return;
   const AxisLine original = line;
   const double slope = (original.n1 * 0.5 - original.n0 * 0.5) / (original.m1 * 0.5 - original.m0 * 0.5);
   if (original.m0 < -exactPixels) {
@@ -67,8 +68,14 @@ struct Division {
   std::uint64_t remainder;
 };
 
-// Both operands are at least zero. Wide division is a library call, so operands that fit 64 bits skip it.
+// Both operands are at least zero. Wide division is a library call and narrower ones are quicker, so
+// operands take the narrowest division they fit.
 Division divide(Wide dividend, Wide divisor) {
+  if (dividend <= UINT32_MAX && divisor <= UINT32_MAX) {
+    const auto a = static_cast<std::uint32_t>(dividend);
+    const auto b = static_cast<std::uint32_t>(divisor);
+    return {static_cast<long long>(a / b), a % b};
+  }
   constexpr Wide narrow = Wide{1} << 63;
   if (dividend < narrow && divisor < narrow) {
     const auto a = static_cast<std::uint64_t>(dividend);
@@ -155,14 +162,6 @@ bool findVisible(PixelPoint from, PixelPoint to, VisibleLine& visible) {
 }
 
 }  // namespace
-
-PixelRect lineRect(const AxisLine& line, long long first, long long last) {
-  const auto nLow = static_cast<int>(std::max(std::min(line.n0, line.n1), 0.0));
-  const auto nHigh = static_cast<int>(std::min(std::max(line.n0, line.n1), line.nSize - 1.0));
-  const auto mLow = static_cast<int>(first);
-  const auto mHigh = static_cast<int>(last);
-  return line.mStride == 1 ? PixelRect{mLow, nLow, mHigh, nHigh} : PixelRect{nLow, mLow, nHigh, mHigh};
-}
 
 void rasterLine(PixelPoint from, PixelPoint to, int colour) {
   VisibleLine visible;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "screen/damage_log.h"
 #include "screen/raster.h"
 
@@ -18,8 +20,15 @@ struct AxisLine {
 // The pixels of `line` whose m lies from first to last, both within the frame.
 void rasterAxisSpan(const AxisLine& line, long long first, long long last, int colour);
 
-// A rectangle around the pixels of `line` from m first to last.
-PixelRect lineRect(const AxisLine& line, long long first, long long last);
+// A rectangle around the pixels of `line` from m first to last. Inline: returned through the stack, the
+// rectangle would be written in halves and read whole, which stalls.
+inline PixelRect lineRect(const AxisLine& line, long long first, long long last) {
+  const auto nLow = static_cast<int>(std::max(std::min(line.n0, line.n1), 0.0));
+  const auto nHigh = static_cast<int>(std::min(std::max(line.n0, line.n1), line.nSize - 1.0));
+  const auto mLow = static_cast<int>(first);
+  const auto mHigh = static_cast<int>(last);
+  return line.mStride == 1 ? PixelRect{mLow, nLow, mHigh, nHigh} : PixelRect{nLow, mLow, nHigh, mHigh};
+}
 
 // The visible part of `line`, m from first to last. A line drawn before, with nothing drawn since but in
 // its own colour, is already there: it repaints only where other colours were drawn over it.
