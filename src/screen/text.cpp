@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "screen/damage_log.h"
 #include "screen/glyph_bitmaps.h"
@@ -48,18 +49,29 @@ const GlyphMasks& glyphMasks() {
   return masks;
 }
 
-// Cells are painted whole, so a character covers whatever lay under it.
-void paintCell(SurfaceState& state, const GlyphMasks& masks, unsigned char character) {
+// The rows of one cell, or of two side by side: a pair is painted with one 16-byte store a row.
+template <int cells>
+void paintCells(std::uint8_t* pixel, const std::uint64_t* const (&glyphs)[cells], std::uint64_t colourBytes) {
+  for (int y = 0; y < cellHeight; ++y, pixel += frameWidth) {
+    std::uint64_t rows[cells];
+    for (int i = 0; i < cells; ++i) rows[i] = glyphs[i][y] & colourBytes;
+    std::memcpy(pixel, rows, sizeof rows);
+  }
+}
+
+// Cells are painted whole, so a character covers whatever lay under it. The run lies within the row.
+void paintRun(SurfaceState& state, std::string_view run) {
+  const GlyphMasks& masks = glyphMasks();
   const auto colour = static_cast<std::uint8_t>(state.textColour);
   const std::uint64_t colourBytes = 0x0101010101010101 * colour;
   auto* pixel = state.frame.pixels.data() + (state.textRow - 1) * cellHeight * frameWidth +
                 (state.textColumn - 1) * cellWidth;
-  for (const std::uint64_t mask : masks[character]) {
-    const std::uint64_t row = mask & colourBytes;
-    std::memcpy(pixel, &row, sizeof row);
-    pixel += frameWidth;
-  }
-  state.text[(state.textRow - 1) * textColumns + state.textColumn - 1] = TextCell{character, colour, true};
+  const auto glyph = [&](std::size_t i) { return masks[static_cast<unsigned char>(run[i])].data(); };
+  std::size_t i = 0;
+  for (; i + 1 < run.size(); i += 2, pixel += 2 * cellWidth) paintCells<2>(pixel, {glyph(i), glyph(i + 1)}, colourBytes);
+  if (i < run.size()) paintCells<1>(pixel, {glyph(i)}, colourBytes);
+  TextCell* cell = &state.text[(state.textRow - 1) * textColumns + state.textColumn - 1];
+  for (const char character : run) *cell++ = TextCell{static_cast<std::uint8_t>(character), colour, true};
 }
 
 void scrollUpOneRow() {
@@ -73,9 +85,13 @@ void scrollUpOneRow() {
   forgetDamage(state.damage);
 }
 
-void putCharacter(SurfaceState& state, unsigned char character) {
-  paintCell(state, glyphMasks(), character);
-  if (++state.textColumn > textColumns) endLine();
+// As much of `text` as fits the current row; a filled row wraps at once. Returns the rest.
+std::string_view putRun(SurfaceState& state, std::string_view text) {
+  const std::string_view run = text.substr(0, static_cast<std::size_t>(textColumns - state.textColumn + 1));
+  paintRun(state, run);
+  state.textColumn += static_cast<int>(run.size());
+  if (state.textColumn > textColumns) endLine();
+  return text.substr(run.size());
 }
 
 // The cells from where the text began to where it ends; rows it wrapped through are noted whole.
@@ -101,7 +117,7 @@ void printText(std::string_view text) {
   SurfaceState& state = surface();
   const int row = state.textRow;
   const int column = state.textColumn;
-  for (const char character : text) putCharacter(state, static_cast<unsigned char>(character));
+  while (!text.empty()) text = putRun(state, text);
   noteTextDamage(row, column, state);
 }
 
@@ -121,7 +137,7 @@ void nextZone() {
   const int row = state.textRow;
   const int column = state.textColumn;
   do {
-    putCharacter(state, ' ');
+    putRun(state, " ");
   } while ((state.textColumn - 1) % zoneWidth != 0);
   noteTextDamage(row, column, state);
 }
