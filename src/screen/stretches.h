@@ -41,6 +41,7 @@ class Stretches {
     return true;
   }
 
-  std::array<Range, 16> stretches_{};
+  // Only the first count_ are ever read, so the rest is left unset rather than cleared at every repair.
+  std::array<Range, 16> stretches_;
   std::size_t count_ = 0;
 };
