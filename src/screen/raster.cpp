@@ -68,40 +68,15 @@ long long nearestRoot(long long area, long long k) {
   return k;
 }
 
-// The half chords k for which the point centreN - k (or, with `plus`, centreN + k) lies in the frame, as
-// bounds on r^2 - d^2: k <= K exactly when it is at most K(K + 1), and k >= K when it is above K(K - 1).
-struct AreaBounds {
-  long long above;
-  long long atMost;
-};
-
-AreaBounds visibleAreas(long long centreN, int nSize, bool plus) {
-  const long long lowest = plus ? -centreN : centreN - nSize + 1;
-  const long long highest = plus ? nSize - 1 - centreN : centreN;
-  if (highest < 0) return {0, -1};
-  return {lowest >= 1 ? lowest * (lowest - 1) : -1, highest * (highest + 1)};
-}
-
-bool within(long long area, AreaBounds bounds) { return area > bounds.above && area <= bounds.atMost; }
-
 void rasterSteppedBand(const CircleBand& band, Span span, double radius) {
   // With a radius below 2^25, a centre 2^26 away along n leaves every point of the band outside.
   if (!(std::fabs(band.centreN) < 0x1p26)) return;
   const auto centreN = static_cast<long long>(band.centreN);
   const auto r = static_cast<long long>(radius);
-  const AreaBounds minus = visibleAreas(centreN, band.nSize, false);
-  const AreaBounds plus = visibleAreas(centreN, band.nSize, true);
   auto distance = static_cast<long long>(span.first - band.centreM);
-  long long halfChord = -1;
-  // Steps whose two points both lie outside are skipped; the root is found afresh after them.
+  long long halfChord = std::llround(std::sqrt(static_cast<double>(r * r - distance * distance)));
   for (int m = span.first; m <= span.last; ++m, ++distance) {
-    const long long area = r * r - distance * distance;
-    if (!(within(area, minus) || within(area, plus))) {
-      halfChord = -1;
-      continue;
-    }
-    if (halfChord < 0) halfChord = std::llround(std::sqrt(static_cast<double>(area)));
-    halfChord = nearestRoot(area, halfChord);
+    halfChord = nearestRoot(r * r - distance * distance, halfChord);
     for (const long long n : {centreN - halfChord, centreN + halfChord}) {
       if (n >= 0 && n < band.nSize) band.pixels[m * band.mStride + n * band.nStride] = band.colour;
     }
