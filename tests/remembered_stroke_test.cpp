@@ -15,9 +15,9 @@ struct Stroke {
   int colour;
 };
 
-// A few strokes that come back again and again, as axis crosses do: along both axes, steep, shallow,
-// diagonal, with ends far outside the frame, and one that misses it.
-constexpr std::array<Stroke, 9> strokes{{
+// A few strokes that come back again and again, as axis crosses and markers do: along both axes, steep,
+// shallow, diagonal, short, with ends far outside the frame, and one that misses it.
+constexpr std::array<Stroke, 17> strokes{{
     {{149, 443}, {149, -57}, 8},
     {{-351, 443}, {149, 443}, 8},
     {{149, 443}, {649, -57}, 8},
@@ -27,6 +27,15 @@ constexpr std::array<Stroke, 9> strokes{{
     {{-1e17, 3}, {1e17, 400}, 7},
     {{600, 5}, {20, 479}, 12},
     {{-50, -50}, {-10, 700}, 8},
+    // Markers of a few pixels in all eight directions, across the frame's edges, and ends off the grid.
+    {{300, 200}, {300, 197}, 7},
+    {{300, 200}, {303, 203}, 7},
+    {{2, 477}, {-3, 482}, 7},
+    {{637, 1}, {642, -4}, 8},
+    {{-5, 50}, {20, 50}, 7},
+    {{100.5, 100}, {100.5, 110}, 7},
+    {{200, 300}, {200.5, 300}, 7},
+    {{400, 20}, {410, 30.5}, 8},
 }};
 
 // A single pixel anywhere would seldom hit a stroke.

@@ -161,6 +161,38 @@ bool findVisible(PixelPoint from, PixelPoint to, VisibleLine& visible) {
   return true;
 }
 
+// Markers and letters are mostly a few pixels between whole pixel positions, along an axis or a diagonal:
+// there the line's pixels are the start and each unit step after it, plotted without the general setup.
+bool paintShortStroke(PixelPoint from, PixelPoint to, int colour) {
+  constexpr double shortest = 32;
+  const double dx = to.x - from.x;
+  const double dy = to.y - from.y;
+  const bool along = dx == 0 || dy == 0 || std::fabs(dx) == std::fabs(dy);
+  if (!(along && std::fabs(dx) <= shortest && std::fabs(dy) <= shortest && std::fabs(from.x) < 0x1p30 &&
+        std::fabs(from.y) < 0x1p30 && from.x == std::trunc(from.x) && from.y == std::trunc(from.y) &&
+        dx == std::trunc(dx) && dy == std::trunc(dy))) {
+    return false;
+  }
+  const auto x = static_cast<int>(from.x);
+  const auto y = static_cast<int>(from.y);
+  const int stepX = (dx > 0) - (dx < 0);
+  const int stepY = (dy > 0) - (dy < 0);
+  const auto steps = static_cast<int>(std::max(std::fabs(dx), std::fabs(dy)));
+  std::uint8_t* pixels = surface().frame.pixels.data();
+  for (int i = 0; i <= steps; ++i) {
+    const int px = x + i * stepX;
+    const int py = y + i * stepY;
+    if (px >= 0 && px < frameWidth && py >= 0 && py < frameHeight) {
+      pixels[py * frameWidth + px] = static_cast<std::uint8_t>(colour);
+    }
+  }
+  const PixelRect rect{std::max(std::min(x, x + steps * stepX), 0), std::max(std::min(y, y + steps * stepY), 0),
+                       std::min(std::max(x, x + steps * stepX), frameWidth - 1),
+                       std::min(std::max(y, y + steps * stepY), frameHeight - 1)};
+  if (rect.left <= rect.right && rect.top <= rect.bottom) noteDamage(surface().damage, rect, colour);
+  return true;
+}
+
 }  // namespace
 
 void rasterLine(PixelPoint from, PixelPoint to, int colour) {
@@ -171,6 +203,7 @@ void rasterLine(PixelPoint from, PixelPoint to, int colour) {
 }
 
 void rasterStroke(PixelPoint from, PixelPoint to, int colour) {
+  if (paintShortStroke(from, to, colour)) return;
   VisibleLine visible;
   if (findVisible(from, to, visible)) paintRememberedLine(visible.line, visible.first, visible.last, colour);
 }

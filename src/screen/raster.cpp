@@ -61,12 +61,32 @@ struct CircleBand {
 // a half. So the half chords can step as whole numbers instead of taking a root at every step.
 constexpr double steppedRadius = 0x1p25;
 
-// The whole number k nearest the square root of `area`, found from `k` nearby: k(k - 1) < area <= k(k + 1).
-long long nearestRoot(long long area, long long k) {
-  while (area > k * (k + 1)) ++k;
-  while (k > 0 && area <= k * (k - 1)) --k;
-  return k;
-}
+// The whole number k nearest the square root of an area that changes a little at a step:
+// k(k - 1) < area <= k(k + 1). Both products are kept alongside k, so following the area takes no product.
+struct NearestRoot {
+  long long k;
+  long long upper;
+  long long lower;
+
+  explicit NearestRoot(long long area) : k(std::llround(std::sqrt(static_cast<double>(area)))) {
+    upper = k * (k + 1);
+    lower = k * (k - 1);
+    follow(area);
+  }
+
+  void follow(long long area) {
+    while (area > upper) {
+      ++k;
+      lower = upper;
+      upper += 2 * k;
+    }
+    while (k > 0 && area <= lower) {
+      --k;
+      upper = lower;
+      lower -= 2 * k;
+    }
+  }
+};
 
 void rasterSteppedBand(const CircleBand& band, Span span, double radius) {
   // With a radius below 2^25, a centre 2^26 away along n leaves every point of the band outside.
@@ -74,11 +94,14 @@ void rasterSteppedBand(const CircleBand& band, Span span, double radius) {
   const auto centreN = static_cast<long long>(band.centreN);
   const auto r = static_cast<long long>(radius);
   auto distance = static_cast<long long>(span.first - band.centreM);
-  long long halfChord = std::llround(std::sqrt(static_cast<double>(r * r - distance * distance)));
-  for (int m = span.first; m <= span.last; ++m, ++distance) {
-    halfChord = nearestRoot(r * r - distance * distance, halfChord);
-    for (const long long n : {centreN - halfChord, centreN + halfChord}) {
-      if (n >= 0 && n < band.nSize) band.pixels[m * band.mStride + n * band.nStride] = band.colour;
+  // r^2 - d^2, stepped along with d.
+  long long area = r * r - distance * distance;
+  NearestRoot halfChord(area);
+  std::uint8_t* line = band.pixels + static_cast<std::ptrdiff_t>(span.first) * band.mStride;
+  for (int m = span.first; m <= span.last; ++m, line += band.mStride, area -= 2 * distance + 1, ++distance) {
+    halfChord.follow(area);
+    for (const long long n : {centreN - halfChord.k, centreN + halfChord.k}) {
+      if (n >= 0 && n < band.nSize) line[n * band.nStride] = band.colour;
     }
   }
 }
