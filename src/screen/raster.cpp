@@ -9,6 +9,7 @@
 #include "screen/damage_log.h"
 #include "screen/raster.h"
 #include "screen/rounding.h"
+#include "screen/stretches.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
 
@@ -88,21 +89,64 @@ struct NearestRoot {
   }
 };
 
+// The steps from `first` to `last` of a band, both within the frame.
+void rasterSteppedSteps(const CircleBand& band, int first, int last, long long r) {
+  const auto centreN = static_cast<long long>(band.centreN);
+  auto distance = static_cast<long long>(first - band.centreM);
+  // r^2 - d^2, stepped along with d.
+  long long area = r * r - distance * distance;
+  NearestRoot halfChord(area);
+  std::uint8_t* line = band.pixels + static_cast<std::ptrdiff_t>(first) * band.mStride;
+  for (int m = first; m <= last; ++m, line += band.mStride, area -= 2 * distance + 1, ++distance) {
+    halfChord.follow(area);
+    for (const long long n : {centreN - halfChord.k, centreN + halfChord.k}) {
+      if (n >= 0 && n < band.nSize) line[n * band.nStride] = band.colour;
+    }
+  }
+}
+
+// The least s >= 0 with s^2 >= value.
+long long ceilingRoot(long long value) {
+  if (value <= 0) return 0;
+  auto s = static_cast<long long>(std::sqrt(static_cast<double>(value)));
+  while (s * s < value) ++s;
+  while (s > 0 && (s - 1) * (s - 1) >= value) --s;
+  return s;
+}
+
+// The distances d from the centre along m at which a point of the band lies in the frame. A half chord k
+// is at most K exactly when r^2 - d^2 <= K(K + 1), and at least K when r^2 - d^2 > K(K - 1), so each
+// point's frame part is a stretch of |d| on either side of the centre.
+Stretches visibleDistances(long long centreN, int nSize, long long r) {
+  Stretches distances;
+  for (const bool plus : {false, true}) {
+    const long long lowest = plus ? -centreN : centreN - nSize + 1;
+    const long long highest = plus ? nSize - 1 - centreN : centreN;
+    if (highest < 0 || lowest > r) continue;
+    const long long nearest = ceilingRoot(r * r - highest * (highest + 1));
+    const long long farthest = lowest >= 1 ? ceilingRoot(r * r - lowest * (lowest - 1)) - 1 : r;
+    if (nearest > farthest) continue;
+    distances.add({-farthest, -nearest});
+    distances.add({nearest, farthest});
+  }
+  return distances;
+}
+
 void rasterSteppedBand(const CircleBand& band, Span span, double radius) {
   // With a radius below 2^25, a centre 2^26 away along n leaves every point of the band outside.
   if (!(std::fabs(band.centreN) < 0x1p26)) return;
   const auto centreN = static_cast<long long>(band.centreN);
   const auto r = static_cast<long long>(radius);
-  auto distance = static_cast<long long>(span.first - band.centreM);
-  // r^2 - d^2, stepped along with d.
-  long long area = r * r - distance * distance;
-  NearestRoot halfChord(area);
-  std::uint8_t* line = band.pixels + static_cast<std::ptrdiff_t>(span.first) * band.mStride;
-  for (int m = span.first; m <= span.last; ++m, line += band.mStride, area -= 2 * distance + 1, ++distance) {
-    halfChord.follow(area);
-    for (const long long n : {centreN - halfChord.k, centreN + halfChord.k}) {
-      if (n >= 0 && n < band.nSize) line[n * band.nStride] = band.colour;
-    }
+  if (centreN - r >= 0 && centreN + r < band.nSize) {
+    rasterSteppedSteps(band, span.first, span.last, r);
+    return;
+  }
+  // The frame cuts the band's chords: only the steps with a point inside are taken.
+  const auto centreM = static_cast<long long>(band.centreM);
+  for (const Range& distances : visibleDistances(centreN, band.nSize, r)) {
+    const auto first = static_cast<int>(std::max<long long>(span.first, centreM + distances.low));
+    const auto last = static_cast<int>(std::min<long long>(span.last, centreM + distances.high));
+    if (first <= last) rasterSteppedSteps(band, first, last, r);
   }
 }
 

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "screen/screen.h"
+
+namespace {
+
+using Pixels = std::array<std::uint8_t, frameWidth * frameHeight>;
+
+// The nearest whole half chord, found the plain way at every step.
+long long halfChord(long long radius, long long distance) {
+  const long long area = radius * radius - distance * distance;
+  auto k = static_cast<long long>(std::llround(std::sqrt(static_cast<long double>(area))));
+  while (area > k * (k + 1)) ++k;
+  while (k > 0 && area <= k * (k - 1)) --k;
+  return k;
+}
+
+// Every step of both bands within the frame, with no step left out for lying outside.
+Pixels referenceCircle(long long centreX, long long centreY, long long radius, std::uint8_t colour) {
+  Pixels pixels{};
+  const auto reach = static_cast<long long>(std::llround(radius / std::sqrt(2.0)));
+  const auto plot = [&](long long x, long long y) {
+    if (x >= 0 && x < frameWidth && y >= 0 && y < frameHeight) pixels[static_cast<std::size_t>(y * frameWidth + x)] = colour;
+  };
+  for (long long d = -reach; d <= reach; ++d) {
+    const long long k = halfChord(radius, d);
+    plot(centreX + d, centreY - k);
+    plot(centreX + d, centreY + k);
+    plot(centreX - k, centreY + d);
+    plot(centreX + k, centreY + d);
+  }
+  return pixels;
+}
+
+// Circles that the frame cuts, from every side and corner, so that whole stretches of a band have both
+// of their points outside: the band skips those and must find its way back to the same points after.
+TEST(CircleClippingTest, CutCirclesKeepEveryPointInsideTheFrame) {
+  const long long centres[][2] = {{199, 443}, {-100, 240}, {740, 240}, {320, -90}, {320, 560}, {-30, -40},
+                                  {660, 500}, {422, 170}, {320, 240}, {5, 474}};
+  for (const auto& centre : centres) {
+    for (const long long radius : {3LL, 40LL, 119LL, 273LL, 498LL, 700LL, 1500LL}) {
+      openGraphicsScreen();
+      drawCircle(static_cast<double>(centre[0]), static_cast<double>(centre[1]), static_cast<double>(radius), 9);
+      EXPECT_TRUE(screenFrame().pixels == referenceCircle(centre[0], centre[1], radius, 9))
+          << "centre " << centre[0] << "," << centre[1] << " radius " << radius;
+    }
+  }
+}
+
+}  // namespace
