@@ -60,7 +60,8 @@ void rasterStraightLine(const AxisLine& line, long long first, long long last, i
     std::fill_n(pixel, last - first + 1, static_cast<std::uint8_t>(colour));
     return;
   }
-  for (long long m = first; m <= last; ++m, pixel += line.mStride) *pixel = static_cast<std::uint8_t>(colour);
+  const long long stride = line.mStride;
+  for (long long m = first; m <= last; ++m, pixel += stride) *pixel = static_cast<std::uint8_t>(colour);
 }
 
 struct Division {
@@ -115,13 +116,15 @@ void rasterSlopedLine(const AxisLine& line, long long first, long long last, int
     n += direction;
     return true;
   };
-  for (; m <= last && (n < 0 || n >= line.nSize); ++m) step();
+  // A copy: a store through a byte pointer could change anything read through `line`.
+  const long long nSize = line.nSize;
+  for (; m <= last && (n < 0 || n >= nSize); ++m) step();
   if (m > last) return;
   std::uint8_t* pixels = surface().frame.pixels.data();
   long long index = m * line.mStride + n * line.nStride;
   const long long indexStep = line.mStride + nStep * line.nStride;
   const long long carryStep = direction * line.nStride;
-  for (; m <= last && n >= 0 && n < line.nSize; ++m) {
+  for (; m <= last && n >= 0 && n < nSize; ++m) {
     pixels[index] = static_cast<std::uint8_t>(colour);
     index += step() ? indexStep + carryStep : indexStep;
   }

@@ -96,12 +96,17 @@ void rasterSteppedSteps(const CircleBand& band, int first, int last, long long r
   // r^2 - d^2, stepped along with d.
   long long area = r * r - distance * distance;
   NearestRoot halfChord(area);
-  std::uint8_t* line = band.pixels + static_cast<std::ptrdiff_t>(first) * band.mStride;
-  for (int m = first; m <= last; ++m, line += band.mStride, area -= 2 * distance + 1, ++distance) {
+  // Copies: a store through a byte pointer could change anything the loop reads through a reference.
+  const long long nSize = band.nSize;
+  const long long nStride = band.nStride;
+  const long long mStride = band.mStride;
+  const std::uint8_t colour = band.colour;
+  std::uint8_t* line = band.pixels + first * mStride;
+  for (int m = first; m <= last; ++m, line += mStride, area -= 2 * distance + 1, ++distance) {
     halfChord.follow(area);
-    for (const long long n : {centreN - halfChord.k, centreN + halfChord.k}) {
-      if (n >= 0 && n < band.nSize) line[n * band.nStride] = band.colour;
-    }
+    const long long k = halfChord.k;
+    if (centreN - k >= 0 && centreN - k < nSize) line[(centreN - k) * nStride] = colour;
+    if (centreN + k >= 0 && centreN + k < nSize) line[(centreN + k) * nStride] = colour;
   }
 }
 
