@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "screen/cp437.h"
 #include "screen/help.h"
@@ -38,6 +40,30 @@ TEST(MenuTest, WordsWithHotLettersEveryEightColumns) {
   EXPECT_EQ(textRow(), 2);
   EXPECT_EQ(surface().textColumn, 1);
   EXPECT_EQ(surface().textColour, 7);
+}
+
+// The first bar is painted and later ones are copied in; either way its cells cover what lay there and
+// the columns after it keep theirs.
+TEST(MenuTest, EveryBarPaintsTheSamePixelsOverWhateverLayThere) {
+  const auto barRows = [] {
+    const auto& pixels = screenFrame().pixels;
+    return std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + cellHeight * frameWidth);
+  };
+  openGraphicsScreen();
+  showMenu();
+  const std::vector<std::uint8_t> onClear = barRows();
+  for (int round = 0; round < 2; ++round) {
+    setTextCursor(1, 1);
+    setColour(4);
+    printText(std::string(80, '#'));
+    const std::vector<std::uint8_t> text = barRows();
+    showMenu();
+    const std::vector<std::uint8_t> overText = barRows();
+    for (std::size_t at = 0; at < overText.size(); ++at) {
+      const bool inBar = at % frameWidth < 72 * cellWidth;
+      ASSERT_EQ(overText[at], inBar ? onClear[at] : text[at]) << "round " << round << " at pixel " << at;
+    }
+  }
 }
 
 TEST(HelpTest, PageFillsRowsThreeToTwentySix) {
