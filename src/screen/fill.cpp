@@ -119,8 +119,8 @@ void widen(PixelRect& rect, const Span& span) {
 }  // namespace
 
 // A scanline fill over a queue of claimed runs; it paints every pixel 4-connected to the seed that is not of
-// the border colour.
-void fillArea(double x, double y, double fill, double border) {
+// the border colour. Flattened: a run costs a handful of small calls, which inlined cost less.
+[[gnu::flatten]] void fillArea(double x, double y, double fill, double border) {
   const PixelPoint seed = worldToPixel(x, y);
   if (!(seed.x >= 0 && seed.x < frameWidth && seed.y >= 0 && seed.y < frameHeight)) return;
   const int seedRow = static_cast<int>(seed.y);
