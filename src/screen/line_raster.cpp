@@ -124,7 +124,7 @@ void rasterSlopedLine(const AxisLine& line, long long first, long long last, int
   long long index = m * line.mStride + n * line.nStride;
   const long long indexStep = line.mStride + nStep * line.nStride;
   const long long carryStep = direction * line.nStride;
-  for (; m <= last && n >= 0 && n < nSize; ++m) {
+  for (; m <= last && isBelow(n, nSize); ++m) {
     pixels[index] = static_cast<std::uint8_t>(colour);
     index += step() ? indexStep + carryStep : indexStep;
   }

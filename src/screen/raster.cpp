@@ -81,7 +81,7 @@ struct NearestRoot {
       lower = upper;
       upper += 2 * k;
     }
-    while (k > 0 && area <= lower) {
+    while (area <= lower && k > 0) {
       --k;
       upper = lower;
       lower -= 2 * k;
@@ -105,8 +105,8 @@ void rasterSteppedSteps(const CircleBand& band, int first, int last, long long r
   for (int m = first; m <= last; ++m, line += mStride, area -= 2 * distance + 1, ++distance) {
     halfChord.follow(area);
     const long long k = halfChord.k;
-    if (centreN - k >= 0 && centreN - k < nSize) line[(centreN - k) * nStride] = colour;
-    if (centreN + k >= 0 && centreN + k < nSize) line[(centreN + k) * nStride] = colour;
+    if (isBelow(centreN - k, nSize)) line[(centreN - k) * nStride] = colour;
+    if (isBelow(centreN + k, nSize)) line[(centreN + k) * nStride] = colour;
   }
 }
 
