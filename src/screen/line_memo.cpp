@@ -76,14 +76,12 @@ void repaintDamaged(const AxisLine& line, long long first, long long last, int c
   for (const Range& stretch : stretches) rasterAxisSpan(line, stretch.low, stretch.high, colour);
 }
 
-// Markers of a few pixels, and rows, which are one fill: painting them costs less than looking them up.
-constexpr long long shortLine = 32;
-
 }  // namespace
 
 void paintRememberedLine(const AxisLine& line, long long first, long long last, int colour) {
   DamageLog& log = surface().damage;
-  if (last - first < shortLine || (line.mStride == 1 && line.n0 == line.n1)) {
+  // Short strokes, and rows, which are one fill, are painted without looking them up.
+  if (last - first < shortStroke || (line.mStride == 1 && line.n0 == line.n1)) {
     rasterAxisSpan(line, first, last, colour);
     noteDamage(log, lineRect(line, first, last), colour);
     return;

@@ -167,11 +167,10 @@ bool findVisible(PixelPoint from, PixelPoint to, VisibleLine& visible) {
 // Markers and letters are mostly a few pixels between whole pixel positions, along an axis or a diagonal:
 // there the line's pixels are the start and each unit step after it, plotted without the general setup.
 bool paintShortStroke(PixelPoint from, PixelPoint to, int colour) {
-  constexpr double shortest = 32;
   const double dx = to.x - from.x;
   const double dy = to.y - from.y;
   const bool along = dx == 0 || dy == 0 || std::fabs(dx) == std::fabs(dy);
-  if (!(along && std::fabs(dx) <= shortest && std::fabs(dy) <= shortest && std::fabs(from.x) < 0x1p30 &&
+  if (!(along && std::fabs(dx) <= shortStroke && std::fabs(dy) <= shortStroke && std::fabs(from.x) < 0x1p30 &&
         std::fabs(from.y) < 0x1p30 && from.x == std::trunc(from.x) && from.y == std::trunc(from.y) &&
         dx == std::trunc(dx) && dy == std::trunc(dy))) {
     return false;

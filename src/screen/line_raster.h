@@ -17,6 +17,10 @@ struct AxisLine {
   int nStride;
 };
 
+// Strokes up to this many pixels long, such as markers and letters, cost less to paint than to look up
+// or to set up in general.
+inline constexpr int shortStroke = 32;
+
 // The pixels of `line` whose m lies from first to last, both within the frame.
 void rasterAxisSpan(const AxisLine& line, long long first, long long last, int colour);
 
