@@ -2,6 +2,8 @@
 
 namespace {
 
+using namespace pictureFacts;
+
 WorldWindow mode1Window(double a, double c) { return windowAround((a + c) / 420, 149, 443); }
 
 TEST(ModeOnePicture, RectanglesTurnToLineUpWithThePassBefore) {

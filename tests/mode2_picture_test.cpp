@@ -2,6 +2,8 @@
 
 namespace {
 
+using namespace pictureFacts;
+
 WorldWindow mode2Window(double b) { return windowAround(b / 420, 199, 443); }
 
 TEST(ModeTwoPicture, CrossOutlineWithChordsOrTheBaseTriangle) {

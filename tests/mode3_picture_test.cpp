@@ -2,6 +2,8 @@
 
 namespace {
 
+using namespace pictureFacts;
+
 WorldWindow mode3Window(double a, double b) { return windowAround((a + b) / 435, 400, 240); }
 
 TEST(ModeThreePicture, SquaresOfOnePassFitIntoTheNext) {

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace pictureFacts;
+
 WorldWindow mode4Window(double sFollowerB) { return windowAround(sFollowerB / 352, 529, 375); }
 
 TEST(ModeFourPicture, PreviewAboveAndWalkBelowTheOrigin) {

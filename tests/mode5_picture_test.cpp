@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace pictureFacts;
+
 const WorldWindow unitCircleWindow = windowAround(1.0 / 40, 320, 245);
 
 TEST(ModeFivePicture, UnitCircleWithTheBaseAndItsChildren) {

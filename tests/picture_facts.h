@@ -10,7 +10,9 @@
 #include "hosts/headless/headless_session.h"
 #include "screen/frame.h"
 
-// Pixel facts about a drawing, given in the world coordinates of its window.
+// Pixel facts about a drawing, given in the world coordinates of its window. In a namespace of its own,
+// since the core has a WorldWindow too.
+namespace pictureFacts {
 
 struct WorldWindow {
   double xMin, xMax, yMin, yMax;
@@ -97,3 +99,5 @@ inline void expectPictures(const std::vector<PictureCase>& cases) {
     expectFacts(result.frame, test.window, test.facts);
   }
 }
+
+}  // namespace pictureFacts
