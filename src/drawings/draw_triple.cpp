@@ -4,25 +4,25 @@
 #include <utility>
 
 #include "drawings/mode_pictures.h"
+#include "drawings/result_lines.h"
 #include "drawings/walk.h"
-#include "frame/program_state.h"
+#include "drawings/program_state.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
 
 namespace {
 
-double scale = 0;
-
-// Fixes the window of modes 1 to 3 from the given triple; origin pixel and the pixel spans are fixed.
+// Fixes the window of modes 1 to 3 from the given triple: world units per pixel, from the origin pixel
+// and the pixel spans, which are fixed.
 void setUpWindow(double mode, double a, double b, double c) {
   if (mode == 1) {
-    scale = (a + c) / 420;
+    const double scale = (a + c) / 420;
     setWorldWindow(-149 * scale, 443 * scale, 490 * scale, -36 * scale);
   } else if (mode == 2) {
-    scale = b / 420;
+    const double scale = b / 420;
     setWorldWindow(-199 * scale, 443 * scale, 440 * scale, -36 * scale);
   } else if (mode == 3) {
-    scale = (a + b) / 435;
+    const double scale = (a + b) / 435;
     setWorldWindow(-400 * scale, 240 * scale, 239 * scale, -239 * scale);
   } else if (mode == 4) {
     setUpMode4(a, b, c);
@@ -69,8 +69,6 @@ void drawPass(Walk& walk, double mode, double a, double b, double c) {
 }
 
 }  // namespace
-
-double& windowScale() { return scale; }
 
 void drawTriple(double a, double b, double c) {
   const double mode = programState().mode;

@@ -1,7 +1,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "drawings/draw_triple.h"
 #include "drawings/mode_pictures.h"
 #include "screen/cp437.h"
 #include "screen/screen.h"
@@ -37,7 +36,6 @@ void drawPreview(const Triple& child, double colour) {
 // The S child's triangle reaches 352 pixels above the origin, so it fixes the scale.
 void setWindowFor(const Triple& sFollower) {
   const double scale = sFollower.b / 352;
-  windowScale() = scale;
   setWorldWindow(-529 * scale, 375 * scale, 110 * scale, -104 * scale);
 }
 

@@ -1,7 +1,6 @@
 #include <array>
 #include <string_view>
 
-#include "drawings/draw_triple.h"
 #include "drawings/mode_digit.h"
 #include "drawings/mode_pictures.h"
 #include "screen/cp437.h"
@@ -40,9 +39,9 @@ constexpr std::array<std::string_view, 3> explanation{
     " Einzige Tripel-Grafik der Literatur, soweit mir bekannt."_cp437,
 };
 
+// Pixels per unit: the picture is the same for every triple.
 void setUnitCircleWindow() {
-  windowScale() = 40;
-  const double scale = windowScale();
+  const double scale = 40;
   setWorldWindow(-320 / scale, 245 / scale, 319 / scale, -234 / scale);
 }
 

@@ -1,7 +1,7 @@
 #include "drawings/mode_digit.h"
 
-#include "drawings/draw_triple.h"
-#include "frame/program_state.h"
+#include "drawings/remove_all.h"
+#include "drawings/program_state.h"
 #include "screen/screen.h"
 
 void printModeDigit() {

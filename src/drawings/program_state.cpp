@@ -1,4 +1,4 @@
-#include "frame/program_state.h"
+#include "drawings/program_state.h"
 
 namespace {
 ProgramState state;

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "drawings/draw_triple.h"
+#include "drawings/remove_all.h"
 
 std::string_view removeAll(std::string_view text, std::string_view part, char* out) {
   std::size_t length = 0;

@@ -1,9 +1,9 @@
+#include "drawings/result_lines.h"
+
 #include <cmath>
 
-#include "drawings/draw_triple.h"
 #include "drawings/mode_digit.h"
-#include "drawings/walk.h"
-#include "frame/program_state.h"
+#include "drawings/program_state.h"
 #include "screen/cp437.h"
 #include "screen/screen.h"
 

@@ -28,10 +28,3 @@ struct Walk {
   WalkPath path;
   double prevEdge = 0;
 };
-
-// The last step of every pass in modes 1 to 4: lists the pass's triple.
-void printPassLine(const Walk& walk, double a, double b, double c);
-// True when the walk ends after this pass: at the base triple, or when a key was pressed (and dropped).
-bool walkEnds(double c);
-// The collected letters, the mode digit and the fixed labels of modes 1 and 4.
-void closeWalk(const Walk& walk);

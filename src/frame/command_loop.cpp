@@ -1,7 +1,10 @@
 #include "frame/command_loop.h"
 
+#include <string>
+#include <string_view>
+
 #include "drawings/draw_triple.h"
-#include "frame/program_state.h"
+#include "drawings/program_state.h"
 #include "frame/triple_from_mn.h"
 #include "frame/upper_case.h"
 #include "screen/cp437.h"
@@ -11,6 +14,9 @@
 #include "triples/steps.h"
 
 namespace {
+
+// N asks for m,n: no cursor, function or editing key reads as N (Left reads as K).
+constexpr std::string_view commandSet = "EASDRCMLITQB+-12345N";
 
 void drawCurrentTriple() {
   const Triple& triple = programState().triple;
@@ -23,8 +29,8 @@ void readCommand() {
   ProgramState& state = programState();
   if (state.triple.c <= 0) return;
   setColour(15);
-  state.keyText = upperCase(waitKey());
-  for (const char character : state.keyText) {
+  const std::string keyText = upperCase(waitKey());
+  for (const char character : keyText) {
     if (commandSet.find(character) != std::string_view::npos) {
       state.currentCommand = std::string(1, character);
       return;
@@ -39,7 +45,8 @@ void changeMode(double mode) {
   drawCurrentTriple();
 }
 
-void runStageOne() {
+// C, M, the mode digits and N: they set up the screen, the mode or the entry before anything is shown.
+void runSetUpCommand() {
   ProgramState& state = programState();
   const std::string& command = state.currentCommand;
   if (command == "C") {
@@ -80,8 +87,8 @@ void quit() {
 
 bool dispatchCommand();
 
-// Returns true when the command ends the program.
-bool runStageTwo() {
+// The commands that show something: a triple, the help page, or the end. True when the program ends.
+bool runShowCommand() {
   ProgramState& state = programState();
   const std::string command = state.currentCommand;
   if (command == "E") setTriple(baseTriple);
@@ -103,8 +110,8 @@ bool runStageTwo() {
 }
 
 bool dispatchCommand() {
-  runStageOne();
-  return runStageTwo();
+  runSetUpCommand();
+  return runShowCommand();
 }
 
 }  // namespace

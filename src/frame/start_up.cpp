@@ -1,6 +1,6 @@
 #include "frame/command_loop.h"
 #include "frame/program.h"
-#include "frame/program_state.h"
+#include "drawings/program_state.h"
 #include "screen/menu.h"
 #include "screen/screen.h"
 #include "screen/title.h"

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "drawings/draw_triple.h"
-#include "frame/program_state.h"
+#include "drawings/program_state.h"
 #include "screen/cp437.h"
 #include "screen/frame.h"
 #include "screen/screen.h"

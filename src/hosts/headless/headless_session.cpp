@@ -6,7 +6,7 @@
 
 #include "drawings/draw_triple.h"
 #include "frame/program.h"
-#include "frame/program_state.h"
+#include "drawings/program_state.h"
 #include "hosts/local_time.h"
 #include "hosts/headless/frame_png.h"
 #include "hosts/headless/frame_text.h"
@@ -32,7 +32,6 @@ std::optional<std::string> readFile(const std::string& path) {
 // Runs the program until Q, the end of the script, or the walk limit; returns the exit status.
 int play(HeadlessHost& host, std::ostream& err) {
   resetProgramState();
-  windowScale() = 0;
   attachHost(host);
   try {
     runProgram();
