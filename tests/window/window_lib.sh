@@ -82,14 +82,18 @@ wait_idle() {
   fail "the program never came to rest"
 }
 
-# Still drawing after a while: an endless walk.
+# Still drawing after a while, an endless walk: 100 ms of CPU within 3 s, which a machine loaded by
+# other builds still gives it.
 wait_busy() {
   local before after
   sleep 0.3
   before=$(program_load) || fail "the program ended during a drawing"
-  sleep 0.3
-  after=$(program_load) || fail "the program ended during a drawing"
-  ((${after#* } - ${before#* } >= 10)) || fail "the program does not draw ($before, then $after)"
+  for _ in $(seq 10); do
+    sleep 0.3
+    after=$(program_load) || fail "the program ended during a drawing"
+    ((${after#* } - ${before#* } >= 10)) && return
+  done
+  fail "the program does not draw ($before, then $after)"
 }
 
 # PrintScreen; sets $shot to the file the program saved.
