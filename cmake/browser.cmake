@@ -8,6 +8,7 @@ set(QUOLVANE_BROWSER_LIBRARY ${browserDir}/page_imports.js)
 
 add_executable(quolvane_browser ${QUOLVANE_BROWSER_SOURCES})
 target_link_libraries(quolvane_browser PRIVATE quolvane_core)
+target_include_directories(quolvane_browser PRIVATE ${CMAKE_SOURCE_DIR}/src)
 set_target_properties(quolvane_browser PROPERTIES
   OUTPUT_NAME quolvane
   SUFFIX .js

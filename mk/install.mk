@@ -4,4 +4,4 @@ PREFIX ?= /usr/local
 .PHONY: install
 
 install: build
-	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	cmake --install build --prefix $(PREFIX)

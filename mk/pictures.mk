@@ -2,9 +2,9 @@
 .PHONY: pictures
 
 pictures: build
-	./$(BUILD_DIR)/quolvane --headless --keys "B" --png docs/mode1.png
-	./$(BUILD_DIR)/quolvane --headless --keys "B2" --png docs/mode2.png
-	./$(BUILD_DIR)/quolvane --headless --keys "B3" --png docs/mode3.png
-	./$(BUILD_DIR)/quolvane --headless --keys "B4" --png docs/mode4.png
-	./$(BUILD_DIR)/quolvane --headless --keys "4S" --png docs/mode4-20-21-29.png
-	./$(BUILD_DIR)/quolvane --headless --keys "B5" --png docs/mode5.png
+	./build/quolvane --headless --keys "B" --png docs/mode1.png
+	./build/quolvane --headless --keys "B2" --png docs/mode2.png
+	./build/quolvane --headless --keys "B3" --png docs/mode3.png
+	./build/quolvane --headless --keys "B4" --png docs/mode4.png
+	./build/quolvane --headless --keys "4S" --png docs/mode4-20-21-29.png
+	./build/quolvane --headless --keys "B5" --png docs/mode5.png

@@ -2,4 +2,4 @@
 .PHONY: measure-window
 
 measure-window: build
-	tools/measure-window $(BUILD_DIR)
+	tools/measure-window build

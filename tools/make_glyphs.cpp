@@ -1,8 +1,6 @@
 // Writes the 8 x 16 shapes of the 256 code page 437 characters as a C++ source file.
-// Usage: make_glyphs FONT.psf.gz unifont.hex OUT.cpp
+// Usage: make_glyphs FONT.psf unifont.hex OUT.cpp
 // Shapes come from the console font through its Unicode table; GNU Unifont fills any it lacks.
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,16 +38,11 @@ enum ExitStatus { unreadable = 1, notPsf = 2, glyphMissing = 3, unwritable = 4 }
   std::exit(status);
 }
 
-std::vector<std::uint8_t> readGzip(const char* path) {
-  gzFile file = gzopen(path, "rb");
-  if (file == nullptr) fail(unreadable, std::string(path) + ": cannot open it; check the path.");
-  std::vector<std::uint8_t> bytes;
-  std::array<std::uint8_t, 65536> chunk;
-  int got = 0;
-  while ((got = gzread(file, chunk.data(), chunk.size())) > 0) bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
-  const bool broken = got < 0;
-  gzclose(file);
-  if (broken) fail(unreadable, std::string(path) + ": cannot decompress it; the file is damaged.");
+std::vector<std::uint8_t> readBytes(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) fail(unreadable, std::string(path) + ": cannot open it; check the path.");
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) fail(unreadable, std::string(path) + ": cannot read it.");
   return bytes;
 }
 
@@ -95,7 +89,7 @@ char32_t nextTableEntry(const std::vector<std::uint8_t>& bytes, std::size_t& at,
 }
 
 FontGlyphs readPsf(const char* path) {
-  const std::vector<std::uint8_t> bytes = readGzip(path);
+  const std::vector<std::uint8_t> bytes = readBytes(path);
   const auto layout = psfLayout(bytes);
   const std::string name(path);
   if (!layout) fail(notPsf, name + ": not a PSF font with a Unicode table; give a console font.");
@@ -204,7 +198,7 @@ void writeSource(const char* path, const std::array<Glyph, 256>& glyphs) {
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: make_glyphs FONT.psf.gz unifont.hex OUT.cpp\n");
+    std::fprintf(stderr, "usage: make_glyphs FONT.psf unifont.hex OUT.cpp\n");
     return 64;
   }
   writeSource(argv[3], cp437Glyphs(argv[1], argv[2]));
