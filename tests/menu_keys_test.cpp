@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "hosts/headless/headless_session.h"
+#include "screen/menu_keys.h"
+#include "screen/screen.h"
+
+namespace {
+
+// The key each column of row 1 gives while the bar shows: eight columns a word, nothing past column 72.
+std::string keysOfRowOne() {
+  std::string keys;
+  for (int column = 1; column <= textColumns; ++column) keys += menuKeyAt(screenText(), column).value_or('.');
+  return keys;
+}
+
+const std::string barKeys = std::string(8, 'M') + std::string(8, 'E') + std::string(8, 'A') + std::string(8, 'S') +
+                            std::string(8, 'D') + std::string(8, 'R') + std::string(8, 'B') + std::string(8, 'T') +
+                            std::string(8, 'Q') + std::string(8, '.');
+const std::string noKeys(textColumns, '.');
+
+TEST(MenuKeys, ColumnsGiveTheirWordsKeyOnlyWhileRowOneShowsTheBar) {
+  struct Case {
+    const char* name;
+    std::string script;
+    const std::string& keys;
+  } cases[] = {
+      {"the base triple, with the mode digit after Modus", "", barKeys},
+      {"mode 4 with its preview lines", "4S", barKeys},
+      {"the help page", "T", barKeys},
+      {"mode 5's own bar", "5", barKeys},
+      {"a long path scrolls the bar away", std::string(100, 'A'), noKeys},
+  };
+  for (const Case& test : cases) {
+    ASSERT_EQ(runKeyScript(test.script).exitStatus, 0) << test.name;
+    EXPECT_EQ(keysOfRowOne(), test.keys) << test.name;
+  }
+}
+
+TEST(MenuKeys, NothingOutsideTheRowOrBeforeTheBarIsPainted) {
+  openGraphicsScreen();
+  EXPECT_EQ(keysOfRowOne(), noKeys) << "a blank screen, as during the title";
+  runKeyScript("");
+  EXPECT_EQ(menuKeyAt(screenText(), 0), std::nullopt);
+  EXPECT_EQ(menuKeyAt(screenText(), textColumns + 1), std::nullopt);
+}
+
+}  // namespace
