@@ -13,7 +13,7 @@ namespace {
 
 // A long drawing gives the browser a turn about once per animation frame, so keys arrive and the canvas updates.
 constexpr double yieldInterval = 16;
-constexpr double millisecondsPerTick = 1000 / 18.2065;
+constexpr double millisecondsPerTick = 1000 / ticksPerSecond;
 
 std::array<std::uint8_t, rgbaFrameBytes> rgba;
 

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr auto frameTime = std::chrono::milliseconds(16);
-constexpr double ticksPerSecond = 18.2065;
 
 }  // namespace
 
