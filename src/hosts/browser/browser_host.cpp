@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "hosts/browser/key_text.h"
-#include "hosts/local_time.h"
+#include "hosts/common/date_text.h"
 #include "screen/frame_rgba.h"
 
 namespace {
@@ -56,7 +56,7 @@ void BrowserHost::pause(double ticks) {
   emscripten_sleep(static_cast<unsigned>(ticks * millisecondsPerTick));
 }
 
-std::string BrowserHost::dateText() { return localTimeText("%m-%d-%Y"); }
+std::string BrowserHost::dateText() { return todaysDateText(); }
 
 void BrowserHost::finish(const Frame& frame) {
   frame_ = &frame;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "hosts/headless/named_keys.h"
+#include "hosts/common/named_keys.h"
 #include "screen/cp437.h"
 
 namespace {

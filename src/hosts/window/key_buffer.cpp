@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "hosts/headless/named_keys.h"
+#include "hosts/common/named_keys.h"
 #include "screen/cp437.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "hosts/headless/frame_png.h"
+#include "hosts/native/frame_png.h"
 
 #include <png.h>
 

@@ -1,4 +1,4 @@
-#include "hosts/headless/named_keys.h"
+#include "hosts/common/named_keys.h"
 
 #include <array>
 #include <charconv>
