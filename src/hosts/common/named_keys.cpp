@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "screen/cp437.h"
+
 namespace {
 
 constexpr std::array<std::pair<std::string_view, char>, 9> characterKeys{{
@@ -37,4 +39,10 @@ std::optional<std::string> namedKeyText(std::string_view name) {
     if (name == keyName) return scanCodeKey(scanCode);
   }
   return hexScanCodeKey(name);
+}
+
+std::optional<std::string> characterKeyText(char32_t codePoint) {
+  const auto code = unicodeToCp437(codePoint);
+  if (!code) return std::nullopt;
+  return std::string(1, static_cast<char>(*code));
 }
