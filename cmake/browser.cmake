@@ -2,7 +2,7 @@
 set(QUOLVANE_WEB_OUTPUT ${CMAKE_BINARY_DIR}/web CACHE PATH "Folder that receives the page's static files")
 
 set(browserDir ${CMAKE_SOURCE_DIR}/src/hosts/browser)
-set(QUOLVANE_BROWSER_SOURCES ${browserDir}/browser_host.cpp ${browserDir}/key_text.cpp ${browserDir}/main.cpp)
+set(QUOLVANE_BROWSER_SOURCES ${browserDir}/browser_host.cpp ${browserDir}/page_keys.cpp ${browserDir}/main.cpp)
 set(QUOLVANE_BROWSER_SCRIPTS ${browserDir}/keyboard.js ${browserDir}/screen.js)
 set(QUOLVANE_BROWSER_LIBRARY ${browserDir}/page_imports.js)
 
