@@ -34,6 +34,26 @@ std::optional<Number> wholeNumber(const std::string& text) {
   return value;
 }
 
+int scaleOf(const std::string& text) {
+  const auto scale = wholeNumber<int>(text);
+  if (!scale || *scale < 1 || *scale > largestScale) {
+    throw Refused{"--scale takes a whole number from 1 to " + std::to_string(largestScale) + ", not " + text};
+  }
+  return *scale;
+}
+
+std::string dateOf(const std::string& text) {
+  auto date = dateTextOf(text);
+  if (!date) throw Refused{"--date takes a date as YYYY-MM-DD, not '" + text + "'"};
+  return *date;
+}
+
+double walkLimitOf(const std::string& text) {
+  const auto limit = wholeNumber<long long>(text);
+  if (!limit || *limit < 1) throw Refused{"--walk-limit takes a whole number of at least 1, not '" + text + "'"};
+  return static_cast<double>(*limit);
+}
+
 class Grammar {
  public:
   Grammar() {
@@ -64,14 +84,7 @@ class Grammar {
  private:
   void addWindowOptions() {
     fullscreen_ = flag("--fullscreen");
-    windowOnly_ = {fullscreen_, value("--scale", [this](const std::string& text) {
-                     const auto scale = wholeNumber<int>(text);
-                     if (!scale || *scale < 1 || *scale > largestScale) {
-                       throw Refused{"--scale takes a whole number from 1 to " + std::to_string(largestScale) +
-                                     ", not " + text};
-                     }
-                     window_.scale = *scale;
-                   })};
+    windowOnly_ = {fullscreen_, value("--scale", [this](const std::string& text) { window_.scale = scaleOf(text); })};
   }
 
   void addHeadlessOptions() {
@@ -84,30 +97,21 @@ class Grammar {
         value("--png", [this](const std::string& text) { headless_.pngFile = text; }),
         value("--text", [this](const std::string& text) { headless_.textFile = text; }),
         value("--frames", [this](const std::string& text) { headless_.framesDirectory = text; }),
-        value("--date",
-              [this](const std::string& text) {
-                headless_.date = dateTextOf(text);
-                if (!headless_.date) throw Refused{"--date takes a date as YYYY-MM-DD, not '" + text + "'"};
-              }),
-        value("--walk-limit",
-              [this](const std::string& text) {
-                const auto limit = wholeNumber<long long>(text);
-                if (!limit || *limit < 1) {
-                  throw Refused{"--walk-limit takes a whole number of at least 1, not '" + text + "'"};
-                }
-                headless_.walkLimit = static_cast<double>(*limit);
-              }),
+        value("--date", [this](const std::string& text) { headless_.date = dateOf(text); }),
+        value("--walk-limit", [this](const std::string& text) { headless_.walkLimit = walkLimitOf(text); }),
     };
   }
 
   // An option without a value, such as --fullscreen=yes, is refused like a value left out elsewhere.
   CLI::Option* flag(const std::string& name) {
-    return app_.add_flag(name)->multi_option_policy(CLI::MultiOptionPolicy::Throw)->each([name](const std::string& text) {
+    const auto refuseValue = [name](const std::string& text) {
       if (text != "true") throw Refused{name + " takes no value"};
-    });
+    };
+    return app_.add_flag(name)->multi_option_policy(CLI::MultiOptionPolicy::Throw)->each(refuseValue);
   }
 
-  // An option that takes a file, a folder, a date or a number: a value that is empty or names an option was left out.
+  // An option that takes a file, a folder, a date or a number: a value that is empty or names an
+  // option was left out.
   CLI::Option* value(const std::string& name, std::function<void(const std::string&)> set) {
     return app_.add_option(name)->each([this, name, set](const std::string& text) {
       if (text.empty() || namesAnOption(text)) throw Refused{name + " needs a value"};
@@ -118,7 +122,8 @@ class Grammar {
   bool namesAnOption(const std::string& text) const {
     const std::string name = text.substr(0, text.find('='));
     const auto options = app_.get_options();
-    return std::any_of(options.begin(), options.end(), [&name](const CLI::Option* option) { return option->check_name(name); });
+    return std::any_of(options.begin(), options.end(),
+                       [&name](const CLI::Option* option) { return option->check_name(name); });
   }
 
   // CLI11's own refusals, said as the other usage errors are.
@@ -143,9 +148,13 @@ class Grammar {
       if (!headless && option->count() > 0) return usageError(option->get_name() + " needs --headless");
     }
     for (const CLI::Option* option : windowOnly_) {
-      if (headless && option->count() > 0) return usageError(option->get_name() + " is for the window, not --headless");
+      if (headless && option->count() > 0) {
+        return usageError(option->get_name() + " is for the window, not --headless");
+      }
     }
-    if (keys_->count() > 0 && keysFile_->count() > 0) return usageError("give either --keys or --keys-file, not both");
+    if (keys_->count() > 0 && keysFile_->count() > 0) {
+      return usageError("give either --keys or --keys-file, not both");
+    }
     if (headless) return headless_;
     window_.fullscreen = fullscreen_->count() > 0;
     return window_;
