@@ -8,7 +8,7 @@
 
 #include "drawings/draw_triple.h"
 #include "drawings/program_state.h"
-#include "hosts/headless/frame_png.h"
+#include "hosts/native/frame_png.h"
 #include "quiet_host.h"
 #include "screen/frame_rgba.h"
 #include "screen/screen.h"

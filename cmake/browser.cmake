@@ -2,13 +2,12 @@
 set(QUOLVANE_WEB_OUTPUT ${CMAKE_BINARY_DIR}/web CACHE PATH "Folder that receives the page's static files")
 
 set(browserDir ${CMAKE_SOURCE_DIR}/src/hosts/browser)
-file(GLOB QUOLVANE_BROWSER_SOURCES CONFIGURE_DEPENDS ${browserDir}/*.cpp ${CMAKE_SOURCE_DIR}/src/hosts/local_time.cpp)
+set(QUOLVANE_BROWSER_SOURCES ${browserDir}/browser_host.cpp ${browserDir}/page_keys.cpp ${browserDir}/main.cpp)
 set(QUOLVANE_BROWSER_SCRIPTS ${browserDir}/keyboard.js ${browserDir}/screen.js)
 set(QUOLVANE_BROWSER_LIBRARY ${browserDir}/page_imports.js)
 
 add_executable(quolvane_browser ${QUOLVANE_BROWSER_SOURCES})
-target_link_libraries(quolvane_browser PRIVATE quolvane_core)
-target_include_directories(quolvane_browser PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(quolvane_browser PRIVATE quolvane_host_common)
 set_target_properties(quolvane_browser PROPERTIES
   OUTPUT_NAME quolvane
   SUFFIX .js

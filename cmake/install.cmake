@@ -30,5 +30,7 @@ endforeach()
 add_custom_target(quolvane_icons ALL DEPENDS ${QUOLVANE_ICONS})
 
 install(TARGETS quolvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${QUOLVANE_PACKAGING}/quolvane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The page's footer names the version of project().
+configure_file(${QUOLVANE_PACKAGING}/quolvane.1 ${CMAKE_BINARY_DIR}/quolvane.1 @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/quolvane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${QUOLVANE_PACKAGING}/quolvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

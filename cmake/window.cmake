@@ -4,6 +4,8 @@ if(NOT TARGET SDL2::SDL2)
   message(FATAL_ERROR "SDL2 is missing: install Debian's libsdl2-dev (make deps).")
 endif()
 
-file(GLOB QUOLVANE_WINDOW_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../src/hosts/window/*.cpp)
-add_library(quolvane_window STATIC ${QUOLVANE_WINDOW_SOURCES})
-target_link_libraries(quolvane_window PUBLIC quolvane_core quolvane_headless SDL2::SDL2)
+set(windowDir ${CMAKE_CURRENT_LIST_DIR}/../src/hosts/window)
+add_library(quolvane_window STATIC
+  ${windowDir}/key_buffer.cpp ${windowDir}/screenshot.cpp ${windowDir}/window_host.cpp
+  ${windowDir}/window_run.cpp ${windowDir}/window_video.cpp)
+target_link_libraries(quolvane_window PUBLIC quolvane_native SDL2::SDL2)

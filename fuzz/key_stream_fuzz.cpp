@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "hosts/common/exit_status.h"
 #include "hosts/headless/headless_session.h"
 #include "hosts/headless/key_script.h"
 #include "screen/cp437.h"
@@ -14,7 +15,6 @@ namespace {
 
 // Small, so that endless walks end quickly and the fuzzer gets on to the next keys.
 constexpr double walkLimit = 64;
-constexpr int exitUsage = 2;
 
 void appendUtf8(std::string& out, char32_t codePoint) {
   if (codePoint < 0x80) {

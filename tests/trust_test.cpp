@@ -93,15 +93,19 @@ TEST(KeysFile, AnyBytesGiveKeysOrOneLineWithStatusTwo) {
       {"a control character", "A\x01", 2, "at script character 2"},
       {"every byte, highest first", everyByte, 2, "invalid UTF-8 at byte offset 0"},
   };
-  const std::string path = testing::TempDir() + "quolvane_trust_keys";
+  HeadlessOptions options;
+  options.keysFile = testing::TempDir() + "quolvane_trust_keys";
   for (const BytesCase& test : cases) {
-    std::ofstream(path, std::ios::binary) << test.bytes;
-    std::ostringstream out;
+    std::ofstream(*options.keysFile, std::ios::binary) << test.bytes;
     std::ostringstream err;
-    EXPECT_EQ(runHeadless({"--headless", "--keys-file", path}, out, err), test.exitStatus) << test.name;
+    EXPECT_EQ(runHeadless(options, err), test.exitStatus) << test.name;
     const std::string errors = err.str();
-    EXPECT_NE(errors.find(test.errorPart), std::string::npos) << test.name << ": " << errors;
-    EXPECT_LE(std::count(errors.begin(), errors.end(), '\n'), 1) << test.name << ": " << errors;
+    if (std::string(test.errorPart).empty()) {
+      EXPECT_EQ(errors, "") << test.name;
+    } else {
+      EXPECT_NE(errors.find(test.errorPart), std::string::npos) << test.name << ": " << errors;
+      EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << test.name << ": " << errors;
+    }
   }
 }
 

@@ -1,22 +1,17 @@
-#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "hosts/headless/headless_session.h"
-#ifdef QUOLVANE_WINDOW
+#include "hosts/native/command_line.h"
 #include "hosts/window/window_run.h"
-#endif
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (std::find(arguments.begin(), arguments.end(), "--headless") != arguments.end()) {
-    return runHeadless(arguments, std::cout, std::cerr);
-  }
-#ifdef QUOLVANE_WINDOW
-  return runWindow(arguments);
-#else
-  std::cerr << "quolvane: the desktop window isn't built yet; run quolvane --headless (see --headless --help)\n";
-  return 2;
-#endif
+  const CommandLine commandLine = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (const auto* options = std::get_if<HeadlessOptions>(&commandLine)) return runHeadless(*options, std::cerr);
+  if (const auto* options = std::get_if<WindowOptions>(&commandLine)) return runWindow(*options);
+  const auto& exit = std::get<CommandLineExit>(commandLine);
+  std::cout << exit.out;
+  std::cerr << exit.err;
+  return exit.status;
 }

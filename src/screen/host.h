@@ -4,6 +4,9 @@
 
 #include "screen/frame.h"
 
+// The timer of the original machine ticks about 18.2 times a second; `pause` counts in its ticks.
+inline constexpr double ticksPerSecond = 18.2065;
+
 // Where the screen surface meets the world. The core calls `present` each time it pauses or asks for a
 // key, so a host sees every frame a person could see; it decides itself how often to show one.
 class Host {

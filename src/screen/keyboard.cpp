@@ -3,9 +3,6 @@
 #include "screen/screen.h"
 #include "screen/surface_state.h"
 
-// The timer of the original machine ticks about 18.2 times a second.
-constexpr double ticksPerSecond = 18.2065;
-
 std::string readKey() {
   surface().host->present(surface().frame);
   return surface().host->readKey();

@@ -25,6 +25,8 @@ if [[ ! -f "$page" ]]; then
 else
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [[ -z "$warnings" ]] || fail "the man page renders with warnings: $warnings"
+  version=$("$prefix/bin/quolvane" --version)
+  grep -qF ".TH QUOLVANE 1 2024 \"$version\"" "$page" || fail "the man page's footer does not name $version"
 fi
 
 entry="$prefix/share/applications/quolvane.desktop"

@@ -1,33 +1,46 @@
 #!/usr/bin/env bash
-# The window's command line and the runs that cannot open a window: one line on stderr, status 2.
+# The program's own command line, as a shell runs it: help and version on stdout, and the runs that
+# cannot open a window, each one line on stderr with status 2.
 set -uo pipefail
 : "${QUOLVANE:?the path of the quolvane program}"
 failures=0
+work=$(mktemp -d "${TMPDIR:-/tmp}/quolvane-command-line.XXXXXX")
+trap 'rm -rf "$work"' EXIT
 
 # expect STATUS STDERR-PATTERN ENV-AND-ARGUMENTS...
 expect() {
-  local status=$1 pattern=$2 out err code
+  local status=$1 pattern=$2 code
   shift 2
-  out=$(mktemp) err=$(mktemp)
-  env "$@" >"$out" 2>"$err"
+  env "$@" >"$work/out" 2>"$work/err"
   code=$?
-  if ((code != status)) || [[ $(wc -l <"$err") -ne 1 ]] || ! grep -q -- "$pattern" "$err" || [[ -s $out ]]; then
-    echo "FAIL: $* gave status $code, stdout '$(cat "$out")', stderr '$(cat "$err")'" >&2
+  if ((code != status)) || [[ $(wc -l <"$work/err") -ne 1 ]] || ! grep -q -- "$pattern" "$work/err" || [[ -s $work/out ]]; then
+    echo "FAIL: $* gave status $code, stdout '$(cat "$work/out")', stderr '$(cat "$work/err")'" >&2
     ((++failures))
   fi
-  rm -f "$out" "$err"
 }
 
-for bad in "--scale 0" "--scale 9" "--scale 2x" "--scale" "--fullscreen --bogus" "-s 2"; do
+# expect_out STDOUT-PATTERN ARGUMENTS...: status 0, the pattern on stdout, nothing on stderr.
+expect_out() {
+  local pattern=$1 code
+  shift
+  "$QUOLVANE" "$@" >"$work/out" 2>"$work/err"
+  code=$?
+  if ((code != 0)) || [[ -s $work/err ]] || ! grep -q -- "$pattern" "$work/out"; then
+    echo "FAIL: $* gave status $code, stdout '$(head -3 "$work/out")', stderr '$(cat "$work/err")'" >&2
+    ((++failures))
+  fi
+}
+
+for bad in "--scale 0" "--scale 9" "--scale 2x" "--scale" "--scale --fullscreen" "--fullscreen --bogus" "-s 2" \
+  "--png x.png"; do
   expect 2 "see quolvane --help" "$QUOLVANE" $bad
 done
 expect 2 "no display.*--headless" -u DISPLAY -u WAYLAND_DISPLAY "$QUOLVANE"
-expect 2 "no usable display.*--headless" -u WAYLAND_DISPLAY DISPLAY=:65000 XDG_RUNTIME_DIR=/nonexistent "$QUOLVANE"
+expect 2 "no usable display.*--headless" -u WAYLAND_DISPLAY DISPLAY=:65000 XDG_RUNTIME_DIR="$work/missing" "$QUOLVANE"
 
-help=$("$QUOLVANE" --help 2>&1)
-code=$?
-if ((code != 0)) || [[ $help != "usage: quolvane [--scale N] [--fullscreen]"* ]] || [[ $help != *"Exit status"* ]]; then
-  echo "FAIL: --help gave status $code and: $help" >&2
-  ((++failures))
-fi
+for help in --help -h; do
+  expect_out "^usage: quolvane \[--scale N\] \[--fullscreen\]" $help
+  expect_out "^Exit status" $help
+done
+expect_out "^quolvane [0-9]" --version
 exit $((failures > 0))

@@ -4,20 +4,32 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 
-#include "hosts/browser/key_text.h"
-#include "hosts/local_time.h"
+#include "hosts/browser/page_keys.h"
+#include "hosts/common/date_text.h"
 #include "screen/frame_rgba.h"
 
 namespace {
 
 // A long drawing gives the browser a turn about once per animation frame, so keys arrive and the canvas updates.
 constexpr double yieldInterval = 16;
-constexpr double millisecondsPerTick = 1000 / 18.2065;
+constexpr double millisecondsPerTick = 1000 / ticksPerSecond;
 
 std::array<std::uint8_t, rgbaFrameBytes> rgba;
 
+// Keys typed and not yet read, in order.
+std::deque<std::string> typedKeys;
+
 }  // namespace
+
+// The page's key handler calls this for every key typed on the page.
+extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_typeKey(const char* key) {
+  auto text = pageKeyText(key);
+  if (!text) return 0;
+  typedKeys.push_back(std::move(*text));
+  return 1;
+}
 
 void BrowserHost::show(PageState state) {
   frameToRgba(*frame_, rgba.data());
@@ -32,15 +44,12 @@ void BrowserHost::present(const Frame& frame) {
   emscripten_sleep(0);
 }
 
-bool BrowserHost::keyWaiting() {
-  while (!nextKey_ && quolvane_keyCount() > 0) nextKey_ = keyText(quolvane_takeKey());
-  return nextKey_.has_value();
-}
+bool BrowserHost::keyWaiting() { return !typedKeys.empty(); }
 
 std::string BrowserHost::readKey() {
-  if (!keyWaiting()) return {};
-  std::string key = std::move(*nextKey_);
-  nextKey_.reset();
+  if (typedKeys.empty()) return {};
+  std::string key = std::move(typedKeys.front());
+  typedKeys.pop_front();
   return key;
 }
 
@@ -56,7 +65,7 @@ void BrowserHost::pause(double ticks) {
   emscripten_sleep(static_cast<unsigned>(ticks * millisecondsPerTick));
 }
 
-std::string BrowserHost::dateText() { return localTimeText("%m-%d-%Y"); }
+std::string BrowserHost::dateText() { return todaysDateText(); }
 
 void BrowserHost::finish(const Frame& frame) {
   frame_ = &frame;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "hosts/browser/page_imports.h"
@@ -25,6 +24,4 @@ class BrowserHost final : public Host {
 
   const Frame* frame_ = nullptr;
   double lastYield_ = 0;
-  // The next readable key, taken off the page's queue so that characters outside code page 437 never count.
-  std::optional<std::string> nextKey_;
 };

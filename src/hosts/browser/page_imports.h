@@ -6,9 +6,6 @@
 enum class PageState { running = 0, pausing = 1, waiting = 2, ended = 3 };
 
 extern "C" {
-// Keys typed and not yet taken; each a Unicode code point, or minus the scan code of a key without one.
-int quolvane_keyCount();
-int quolvane_takeKey();
 // Sleeps (Asyncify) until a key is typed.
 void quolvane_waitForKey();
 // Hands the page 640 x 480 RGBA pixels to paint at its next animation frame, and what the program does now.

@@ -1,11 +1,5 @@
 // The page's side of the host, as page_imports.h declares it.
 mergeInto(LibraryManager.library, {
-  quolvane_keyCount: function () {
-    return quolvaneKeyboard.count();
-  },
-  quolvane_takeKey: function () {
-    return quolvaneKeyboard.take();
-  },
   quolvane_waitForKey: function () {
     return Asyncify.handleAsync(function () { return quolvaneKeyboard.nextKey(); });
   },

@@ -10,13 +10,14 @@ var quolvaneScreen = (function () {
   let pixels = 0;
   let state = 'running';
   let paintRequested = false;
+  let typedSinceShow = false;
 
   function paint() {
     paintRequested = false;
     const rgba = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
     context.putImageData(new ImageData(rgba, width, height), 0, 0);
-    // Told only once the canvas shows the frame, and never while typed keys wait.
-    if (state !== 'waiting' || quolvaneKeyboard.count() === 0) canvas.dataset.state = state;
+    // Told only once the canvas shows the frame, and not as waiting once a key came after the frame.
+    if (state !== 'waiting' || !typedSinceShow) canvas.dataset.state = state;
   }
 
   function fit() {
@@ -32,10 +33,14 @@ var quolvaneScreen = (function () {
   return {
     show: function (rgbaPointer, stateNumber) {
       pixels = rgbaPointer;
+      typedSinceShow = false;
       state = stateNames[stateNumber];
       if (!paintRequested) requestAnimationFrame(paint);
       paintRequested = true;
     },
-    keyTyped: function () { canvas.dataset.state = 'running'; },
+    keyTyped: function () {
+      typedSinceShow = true;
+      canvas.dataset.state = 'running';
+    },
   };
 })();

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "hosts/headless/frame_png.h"
 #include "hosts/headless/frame_text.h"
+#include "hosts/native/frame_png.h"
 #include "screen/screen.h"
 
 HeadlessHost::HeadlessHost(std::vector<KeyGroup> groups, std::string dateText, double walkLimit,

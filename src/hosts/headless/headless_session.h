@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/native/command_line.h"
 #include "screen/frame.h"
 
-// The command line `quolvane --headless ...`; returns the exit status.
-int runHeadless(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// The run that `quolvane --headless ...` asks for; returns the exit status.
+int runHeadless(const HeadlessOptions& options, std::ostream& err);
 
 struct HeadlessResult {
   int exitStatus = 0;

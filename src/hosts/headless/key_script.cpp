@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "hosts/headless/named_keys.h"
+#include "hosts/common/named_keys.h"
 #include "screen/cp437.h"
 
 namespace {
@@ -42,9 +42,9 @@ class ScriptReader {
     if (*codePoint == '[') return openGroup();
     if (*codePoint == ']') return closeGroup();
     if (*codePoint == '<') return readNamedKey();
-    const auto code = unicodeToCp437(*codePoint);
-    if (!code) return fail(codePointName(*codePoint) + " is outside code page 437");
-    press(std::string(1, static_cast<char>(*code)));
+    auto key = characterKeyText(*codePoint);
+    if (!key) return fail(codePointName(*codePoint) + " is outside code page 437");
+    press(std::move(*key));
   }
 
   void openGroup() {

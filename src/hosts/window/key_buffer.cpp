@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "hosts/headless/named_keys.h"
+#include "hosts/common/named_keys.h"
 #include "screen/cp437.h"
 
 namespace {
@@ -57,7 +57,7 @@ void KeyBuffer::type(const char* utf8) {
   while (position < text.size()) {
     const auto codePoint = decodeUtf8(text, position);
     if (!codePoint) return;
-    if (const auto code = unicodeToCp437(*codePoint)) keys_.push_back(std::string(1, static_cast<char>(*code)));
+    if (auto key = characterKeyText(*codePoint)) keys_.push_back(std::move(*key));
   }
 }
 

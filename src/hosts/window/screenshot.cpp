@@ -4,8 +4,9 @@
 #include <iostream>
 #include <string>
 
-#include "hosts/headless/frame_png.h"
-#include "hosts/local_time.h"
+#include "hosts/common/local_time.h"
+#include "hosts/common/report.h"
+#include "hosts/native/frame_png.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ void saveScreenshot(const Frame& frame) {
   const std::filesystem::path path = std::filesystem::absolute(name, error);
   const std::string shown = (error ? name : path).string();
   if (writeFramePng(frame, name.string())) {
-    std::cerr << "quolvane: saved the screen as " << shown << "\n";
+    report(std::cerr, "saved the screen as " + shown);
   } else {
-    std::cerr << "quolvane: cannot write " << shown << "; check that the current folder is writable\n";
+    report(std::cerr, "cannot write " + shown + "; check that the current folder is writable");
   }
 }

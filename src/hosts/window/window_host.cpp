@@ -2,14 +2,13 @@
 
 #include <cmath>
 
-#include "hosts/local_time.h"
+#include "hosts/common/date_text.h"
 #include "hosts/window/screenshot.h"
 #include "hosts/window/window_stops.h"
 
 namespace {
 
 constexpr auto frameTime = std::chrono::milliseconds(16);
-constexpr double ticksPerSecond = 18.2065;
 
 }  // namespace
 
@@ -42,7 +41,7 @@ void WindowHost::pause(double ticks) {
   }
 }
 
-std::string WindowHost::dateText() { return localTimeText("%m-%d-%Y"); }
+std::string WindowHost::dateText() { return todaysDateText(); }
 
 void WindowHost::keepUp() {
   if (Clock::now() >= nextUpdate_) catchUp();

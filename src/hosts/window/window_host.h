@@ -5,8 +5,8 @@
 #include <chrono>
 #include <string>
 
+#include "hosts/native/command_line.h"
 #include "hosts/window/key_buffer.h"
-#include "hosts/window/window_options.h"
 #include "hosts/window/window_video.h"
 #include "screen/host.h"
 

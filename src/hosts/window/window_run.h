@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "hosts/native/command_line.h"
 
-// The command line `quolvane [--scale N] [--fullscreen]`: runs the program in a desktop window.
-// The arguments exclude the program name; returns the exit status.
-int runWindow(const std::vector<std::string>& arguments);
+// Runs the program in a desktop window; returns the exit status.
+int runWindow(const WindowOptions& options);

@@ -10,6 +10,3 @@ struct WindowFailure {
   int exitStatus;
   std::string message;
 };
-
-inline constexpr int exitNoDisplay = 2;
-inline constexpr int exitNoWindow = 3;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "hosts/common/exit_status.h"
 #include "hosts/window/window_stops.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "hosts/window/window_options.h"
+#include "hosts/native/command_line.h"
 #include "screen/frame.h"
 #include "screen/frame_rgba.h"
 

@@ -1,4 +1,4 @@
-#include "hosts/local_time.h"
+#include "hosts/common/local_time.h"
 
 #include <ctime>
 

@@ -7,5 +7,8 @@
 // The key text of a named key: a character, or NUL followed by the key's scan code.
 std::optional<std::string> namedKeyText(std::string_view name);
 
+// The key text of a typed character: its code page 437 byte; nothing for a character outside it.
+std::optional<std::string> characterKeyText(char32_t codePoint);
+
 // A key without a character, as the program reads it.
 inline std::string scanCodeKey(unsigned char scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }

@@ -1,8 +1,10 @@
-#include "hosts/headless/named_keys.h"
+#include "hosts/common/named_keys.h"
 
 #include <array>
 #include <charconv>
 #include <utility>
+
+#include "screen/cp437.h"
 
 namespace {
 
@@ -37,4 +39,10 @@ std::optional<std::string> namedKeyText(std::string_view name) {
     if (name == keyName) return scanCodeKey(scanCode);
   }
   return hexScanCodeKey(name);
+}
+
+std::optional<std::string> characterKeyText(char32_t codePoint) {
+  const auto code = unicodeToCp437(codePoint);
+  if (!code) return std::nullopt;
+  return std::string(1, static_cast<char>(*code));
 }

@@ -1,0 +1,30 @@
+# The hosts. What more than one of them needs goes into quolvane_host_common, which the page links too.
+set(hostsDir ${CMAKE_CURRENT_LIST_DIR}/../src/hosts)
+add_library(quolvane_host_common STATIC
+  ${hostsDir}/common/date_text.cpp ${hostsDir}/common/local_time.cpp ${hostsDir}/common/named_keys.cpp)
+target_link_libraries(quolvane_host_common PUBLIC quolvane_core)
+target_include_directories(quolvane_host_common PUBLIC ${CMAKE_SOURCE_DIR}/src)
+
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/browser.cmake)
+  return()
+endif()
+
+find_package(PNG REQUIRED)
+find_package(CLI11 CONFIG REQUIRED)
+# What the window and the headless run share: the command line, and the PNG writer, since the page has no libpng.
+add_library(quolvane_native STATIC
+  ${hostsDir}/native/command_line.cpp ${hostsDir}/native/frame_png.cpp ${hostsDir}/native/usage_text.cpp)
+target_link_libraries(quolvane_native PUBLIC quolvane_host_common PRIVATE CLI11::CLI11 PNG::PNG)
+target_compile_definitions(quolvane_native PRIVATE QUOLVANE_VERSION_TEXT="${PROJECT_NAME} ${PROJECT_VERSION}")
+
+add_library(quolvane_headless STATIC
+  ${hostsDir}/headless/frame_text.cpp ${hostsDir}/headless/headless_host.cpp
+  ${hostsDir}/headless/headless_session.cpp ${hostsDir}/headless/key_script.cpp)
+target_link_libraries(quolvane_headless PUBLIC quolvane_native)
+
+include(${CMAKE_CURRENT_LIST_DIR}/window.cmake)
+
+add_executable(quolvane ${hostsDir}/main.cpp)
+target_link_libraries(quolvane PRIVATE quolvane_headless quolvane_window)
+set_target_properties(quolvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -1,0 +1,32 @@
+#include "hosts/browser/page_keys.h"
+
+#include <array>
+#include <utility>
+
+#include "hosts/common/named_keys.h"
+#include "screen/cp437.h"
+
+namespace {
+
+// The page's names of the keys without a character, and theirs in key scripts. F11 and F12 are left
+// out: they stay the browser's.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 24> namedPageKeys{{
+    {"Enter", "Enter"}, {"Escape", "Esc"}, {"Backspace", "Backspace"}, {"Tab", "Tab"},
+    {"ArrowUp", "Up"},  {"ArrowDown", "Down"}, {"ArrowLeft", "Left"},  {"ArrowRight", "Right"},
+    {"Home", "Home"},   {"End", "End"},        {"PageUp", "PgUp"},     {"PageDown", "PgDn"},
+    {"Insert", "Ins"},  {"Delete", "Del"},     {"F1", "F1"},           {"F2", "F2"},
+    {"F3", "F3"},       {"F4", "F4"},          {"F5", "F5"},           {"F6", "F6"},
+    {"F7", "F7"},       {"F8", "F8"},          {"F9", "F9"},           {"F10", "F10"},
+}};
+
+}  // namespace
+
+std::optional<std::string> pageKeyText(std::string_view key) {
+  std::size_t position = 0;
+  const auto codePoint = decodeUtf8(key, position);
+  if (codePoint && position == key.size()) return characterKeyText(*codePoint);
+  for (const auto& [pageName, name] : namedPageKeys) {
+    if (key == pageName) return namedKeyText(name);
+  }
+  return std::nullopt;
+}

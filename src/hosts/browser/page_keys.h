@@ -1,0 +1,9 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A key typed on the page, by its KeyboardEvent.key, as the program reads it: its code page 437
+// character, or NUL and the scan code. Nothing for a key the page leaves to the browser.
+std::optional<std::string> pageKeyText(std::string_view key);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct WindowOptions {
+  int scale = 0;  // 0: the largest factor that fits the desktop
+  bool fullscreen = false;
+};
+
+struct HeadlessOptions {
+  std::optional<std::string> keys;
+  std::optional<std::string> keysFile;
+  std::optional<std::string> pngFile;
+  std::optional<std::string> textFile;
+  std::optional<std::string> framesDirectory;
+  std::optional<std::string> date;  // as the program shows it: mm-dd-yyyy
+  double walkLimit = 100000;
+};
+
+// The command line ends before the program starts: its usage text, its version, or a usage error.
+struct CommandLineExit {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+using CommandLine = std::variant<WindowOptions, HeadlessOptions, CommandLineExit>;
+
+// The arguments after the program name, in one grammar for the window and the headless run.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// --help prints it: the window's options, then the headless run's.
+extern const char* const usageText;
