@@ -4,7 +4,7 @@
 
 #include "allocation_count.h"
 #include "drawings/draw_triple.h"
-#include "frame/program_state.h"
+#include "drawings/program_state.h"
 #include "quiet_host.h"
 #include "screen/screen.h"
 #include "triples/steps.h"

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "drawings/draw_triple.h"
-#include "frame/program_state.h"
+#include "drawings/program_state.h"
 #include "hosts/headless/frame_png.h"
 #include "quiet_host.h"
 #include "screen/frame_rgba.h"

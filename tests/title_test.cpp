@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frame/program.h"
-#include "frame/program_state.h"
+#include "drawings/program_state.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
 #include "screen/title.h"
