@@ -82,7 +82,7 @@ wait_idle() {
   fail "the program never came to rest"
 }
 
-# Still drawing after a while: an endless walk.
+# Still drawing after a while: a long walk.
 wait_busy() {
   local before after
   sleep 0.3
