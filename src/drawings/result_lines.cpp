@@ -1,5 +1,6 @@
 #include "drawings/result_lines.h"
 
+#include "drawings/labels.h"
 #include "drawings/mode_digit.h"
 #include "drawings/program_state.h"
 #include "drawings/whole_number_text.h"
@@ -7,12 +8,6 @@
 #include "screen/screen.h"
 
 namespace {
-
-void printLabel(double row, double column, std::string_view text) {
-  setTextCursor(row, column);
-  printText(text);
-  endLine();
-}
 
 void printModeLabels(double mode) {
   if (mode == 4) {
