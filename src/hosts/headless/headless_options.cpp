@@ -21,10 +21,13 @@ const char* const headlessUsage =
     "  --date YYYY-MM-DD  the date the title shows (default: today)\n"
     "  --walk-limit N     end a drawing that polled the keyboard N times without a key (100000)\n"
     "\n"
-    "The N key asks for m,n: two whole numbers with m > n > 0 and no common factor. m is held within\n"
-    "2 to 100, an n above m becomes m-1, and an n of m's parity moves by one (down for an odd m, up\n"
-    "for an even m). Enter at the \"?\" that follows starts from the triple m*m-n*n, 2*m*n, m*m+n*n;\n"
-    "Esc cancels the entry; numbers that break these rules are refused and change nothing.\n"
+    "The N key asks for m,n or for a triple a,b,c. For m,n, m is held within 2 to 100, an n above m\n"
+    "becomes m-1, and n is rounded to the other parity than m (down by one for an odd m, up for an\n"
+    "even m); then m must be whole and n at least 1, below m and without a common factor with m; the\n"
+    "triple is m*m-n*n, 2*m*n, m*m+n*n. For a,b,c, three whole numbers of any size in digits alone,\n"
+    "the legs in either order, with a*a+b*b = c*c and no common factor. Enter at the \"?\" that\n"
+    "follows starts from the triple; Esc cancels the entry; an entry that breaks these rules is\n"
+    "refused with a message and changes nothing.\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 bad usage or script,\n"
     "3 the walk limit ended the run before all keys were typed.\n";
 
