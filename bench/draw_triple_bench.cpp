@@ -11,10 +11,11 @@
 
 namespace {
 
-// 19 S steps from the base: 16-digit numbers, still exact, so the walk ends at 3, 4, 5 after 20 passes.
-Triple deepTriple() {
+// S steps out from the base: 19 give 16-digit numbers, the most that fit 53 bits; 1,000 give numbers
+// of 766 digits and a walk of 1,001 passes.
+Triple sSteps(int count) {
   Triple triple = baseTriple;
-  for (int i = 0; i < 19; ++i) stepS(triple.a, triple.b, triple.c);
+  for (int i = 0; i < count; ++i) stepS(triple.a, triple.b, triple.c);
   return triple;
 }
 
@@ -37,7 +38,8 @@ void drawTripleBench(benchmark::State& state, double mode, Triple triple) {
 }
 
 [[maybe_unused]] const bool registered = [] {
-  const NamedTriple triples[] = {{"base", baseTriple}, {"example", exampleTriple}, {"deep", deepTriple()}};
+  const NamedTriple triples[] = {
+      {"base", baseTriple}, {"example", exampleTriple}, {"deep", sSteps(19)}, {"deep1000", sSteps(1000)}};
   for (int mode = 1; mode <= 5; ++mode) {
     for (const NamedTriple& named : triples) {
       const std::string name = "drawTriple/" + std::to_string(mode) + "/" + named.name;

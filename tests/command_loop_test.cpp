@@ -74,23 +74,25 @@ TEST(CommandLoop, KeyScriptsGiveTheseRows) {
   for (const ScriptCase& test : cases) expectRows(test);
 }
 
-TEST(CommandLoop, WalkLimitEndsEndlessWalks) {
+// 999,999 A steps out from the base: its walk takes a million passes.
+const std::string aChainEntry = "N2000001,2000002000000,2000002000001<Enter><Enter>";
+
+TEST(CommandLoop, WalkLimitEndsLongWalks) {
   struct LimitCase {
     const char* name;
-    int sSteps;
-    const char* moreKeys;
+    std::string script;
     int exitStatus;
+    bool limited;
   };
   const LimitCase cases[] = {
-      {"20 S steps still walk back to the base", 20, "", 0},
-      {"21 S steps never reach the base; no keys left", 21, "", 0},
-      {"21 S steps never reach the base; a key left unread", 21, "A", 3},
+      {"20 S steps walk back to the base", std::string(20, 'S'), 0, false},
+      {"a million passes run into the limit; no keys left", aChainEntry, 0, true},
+      {"a million passes run into the limit; a key left unread", aChainEntry + "A", 3, true},
   };
   for (const LimitCase& test : cases) {
-    const HeadlessResult result = runKeyScript(std::string(static_cast<std::size_t>(test.sSteps), 'S') + test.moreKeys,
-                                               "2024-03-05", 2000);
+    const HeadlessResult result = runKeyScript(test.script, "2024-03-05", 2000);
     EXPECT_EQ(result.exitStatus, test.exitStatus) << test.name;
-    EXPECT_EQ(result.errors.empty(), test.exitStatus == 0 && test.sSteps == 20) << test.name;
+    EXPECT_EQ(result.errors.empty(), !test.limited) << test.name;
   }
 }
 

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "triples/steps.h"
+#include "tree_matrices.h"
 #include "triples/triple.h"
 
 namespace {
 
-using Step = void (*)(double&, double&, double&);
+using Step = void (*)(Whole&, Whole&, Whole&);
 
 struct StepCase {
   const char* name;
@@ -19,6 +23,12 @@ struct StepCase {
 Triple applied(Step step, Triple triple) {
   step(triple.a, triple.b, triple.c);
   return triple;
+}
+
+void expectSame(const Triple& actual, const Triple& expected, const std::string& what) {
+  EXPECT_EQ(actual.a, expected.a) << what;
+  EXPECT_EQ(actual.b, expected.b) << what;
+  EXPECT_EQ(actual.c, expected.c) << what;
 }
 
 TEST(TripleSteps, ChildrenAndParents) {
@@ -36,47 +46,45 @@ TEST(TripleSteps, ChildrenAndParents) {
       {"example path: D of (36, 77, 85)", stepD, {36, 77, 85}, {175, 288, 337}},
       {"example path: A of (175, 288, 337)", stepA, {175, 288, 337}, {273, 736, 785}},
       {"example path: D of (273, 736, 785)", stepD, {273, 736, 785}, {1760, 2769, 3281}},
+      {"S past 2^53: the 20th S step",
+       stepS,
+       {Whole("1235216565974040"), Whole("1235216565974041"), Whole("1746860020068409")},
+       {Whole("7199369738058939"), Whole("7199369738058940"), Whole("10181446324101389")}},
   };
-  for (const StepCase& test : cases) {
-    const Triple result = applied(test.step, test.from);
-    EXPECT_EQ(result.a, test.to.a) << test.name;
-    EXPECT_EQ(result.b, test.to.b) << test.name;
-    EXPECT_EQ(result.c, test.to.c) << test.name;
-  }
+  for (const StepCase& test : cases) expectSame(applied(test.step, test.from), test.to, test.name);
 }
 
 TEST(TripleSteps, RepeatedAGrowsTheOddLegByTwo) {
   Triple triple = baseTriple;
-  for (double k = 2; k <= 200; ++k) {
+  for (int k = 2; k <= 200; ++k) {
     stepA(triple.a, triple.b, triple.c);
-    ASSERT_EQ(triple.a, 2 * k + 1) << "after " << k - 1 << " steps";
-    ASSERT_EQ(triple.b, 2 * k * k + 2 * k);
-    ASSERT_EQ(triple.c, 2 * k * k + 2 * k + 1);
+    const Whole w = k;
+    ASSERT_EQ(triple.a, 2 * w + 1) << "after " << k - 1 << " steps";
+    ASSERT_EQ(triple.b, 2 * w * w + 2 * w);
+    ASSERT_EQ(triple.c, 2 * w * w + 2 * w + 1);
   }
 }
 
-__extension__ using Wide = __int128;
-
-bool exactlyPythagorean(const Triple& t) {
-  if (std::floor(t.a) != t.a || std::floor(t.b) != t.b || std::floor(t.c) != t.c || t.c > 9e18) return false;
-  const auto a = static_cast<Wide>(t.a), b = static_cast<Wide>(t.b), c = static_cast<Wide>(t.c);
-  return a * a + b * b == c * c;
-}
-
-TEST(TripleSteps, SStaysExactForNineteenStepsOnly) {
-  Triple triple = baseTriple;
-  for (int step = 1; step <= 19; ++step) stepS(triple.a, triple.b, triple.c);
-  EXPECT_TRUE(exactlyPythagorean(triple));
-  EXPECT_NEAR(triple.c, 1.75e15, 0.01e15);
-  stepS(triple.a, triple.b, triple.c);
-  EXPECT_GT(triple.c, 9007199254740992.0);
-  EXPECT_FALSE(exactlyPythagorean(triple));
-}
-
-TEST(TripleSteps, FarPastTheDoubleRangeNothingTraps) {
-  Triple triple = baseTriple;
-  for (int step = 1; step <= 210; ++step) stepS(triple.a, triple.b, triple.c);
-  EXPECT_FALSE(std::isfinite(triple.c));
+// Random paths of 300 steps out and back, far past any fixed width, must stay on the tree.
+TEST(TripleSteps, ExactOutAndBackAtAnyDepth) {
+  std::mt19937 random(13);
+  const char sequences[] = {'A', 'S', 'D'};
+  const Step steps[] = {stepA, stepS, stepD};
+  for (int path = 0; path < 20; ++path) {
+    std::vector<Triple> way{baseTriple};
+    for (int i = 0; i < 300; ++i) {
+      const auto pick = random() % 3;
+      Triple next = way.back();
+      steps[pick](next.a, next.b, next.c);
+      const std::string where = "path " + std::to_string(path) + ", step " + std::to_string(i);
+      expectSame(next, childByMatrix(sequences[pick], way.back()), where);
+      ASSERT_EQ(next.a * next.a + next.b * next.b, next.c * next.c);
+      way.push_back(std::move(next));
+    }
+    for (std::size_t i = way.size() - 1; i > 0; --i) {
+      expectSame(applied(stepBack, way[i]), way[i - 1], "back from step " + std::to_string(i));
+    }
+  }
 }
 
 }  // namespace

@@ -10,67 +10,53 @@
 
 namespace {
 
-// Pixels set in the rows that hold no text: what the mode drew.
+// Pixels set right of each row's text: what the mode drew.
 int drawnPixelsOffText(const HeadlessResult& result) {
   int drawn = 0;
   for (int row = 0; row < textRows; ++row) {
-    if (!result.textLines.at(static_cast<std::size_t>(row)).empty()) continue;
-    const auto first = result.frame.pixels.begin() + row * cellHeight * frameWidth;
-    drawn += static_cast<int>(std::count_if(first, first + cellHeight * frameWidth, [](auto pixel) { return pixel != 0; }));
+    const std::string& line = result.textLines.at(static_cast<std::size_t>(row));
+    const auto cells = std::count_if(line.begin(), line.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+    for (int y = row * cellHeight; y < (row + 1) * cellHeight; ++y) {
+      const auto first = result.frame.pixels.begin() + y * frameWidth;
+      drawn += static_cast<int>(
+          std::count_if(first + cells * cellWidth, first + frameWidth, [](auto pixel) { return pixel != 0; }));
+    }
   }
   return drawn;
 }
 
-// The mode, then S steps of which each but the last is cut short by a key; the last walk runs on
-// to the walk limit, since a triple past the exact range never gets back to 3, 4, 5.
+// The mode, then S steps of which each but the last is cut short by a key; the last walks back to 3, 4, 5.
 std::string sSteps(char mode, int count) {
   std::string script(1, mode);
   for (int i = 1; i < count; ++i) script += "[SX]";
   return script + "S";
 }
 
-TEST(PastTheExactRange, InfinityAndNaNPrintAsTextAndDrawNothing) {
-  struct RangeCase {
-    const char* name;
-    char mode;
-    int steps;
-    std::vector<std::string> rowsFromTwo;
-    bool drawn;
-  };
-  const std::string finite = "S 4.53462313947237048E+153 4.53462313947237048E+153 6.41292554409268924E+153 =>";
-  const std::vector<std::string> nanPreviews = {"  +S NaN  NaN  NaN", "  +D NaN  NaN  NaN", "  +A NaN  NaN  NaN"};
-  const RangeCase cases[] = {
-      {"200 steps are still finite and drawn", '1', 200, {finite}, true},
-      {"201 steps overflow, mode 1", '1', 201, {"D ∞ ∞ ∞ =>", ""}, false},
-      {"201 steps overflow, mode 2", '2', 201, {"D ∞ ∞ ∞ =>", ""}, false},
-      {"201 steps overflow, mode 3", '3', 201, {"D ∞ ∞ ∞ =>", ""}, false},
-      {"201 steps overflow, mode 4",
-       '4',
-       201,
-       {"  +S NaN  NaN  ∞", "  +D NaN  NaN  NaN", "  +A NaN  NaN  NaN", "D ∞ ∞ ∞ =>", ""},
-       false},
-      {"202 steps give NaN, which lists no pass line, mode 1", '1', 202, {""}, false},
-      {"202 steps give NaN, mode 2", '2', 202, {""}, false},
-      {"202 steps give NaN, mode 3", '3', 202, {""}, false},
-      {"202 steps give NaN, mode 4", '4', 202, {nanPreviews[0], nanPreviews[1], nanPreviews[2], ""}, false},
-      {"250 steps", '1', 250, {""}, false},
-  };
-  for (const RangeCase& test : cases) {
-    const HeadlessResult result = runKeyScript(sSteps(test.mode, test.steps), "2024-03-05", 30);
-    ASSERT_EQ(result.exitStatus, 0) << test.name << ": " << result.errors;
-    for (std::size_t i = 0; i < test.rowsFromTwo.size(); ++i) {
-      EXPECT_EQ(result.textLines.at(i + 1), test.rowsFromTwo[i]) << test.name << ", row " << i + 2;
+// 200 S steps gave the last finite doubles, 201 infinities and 202 NaN; 450 S steps take c past 10^308,
+// where a drawing divides its numbers by a power of two.
+TEST(DeepTriples, DrawnAndWalkedBackInEveryMode) {
+  for (const char mode : {'1', '2', '3', '4'}) {
+    for (const int steps : {200, 201, 202, 450}) {
+      const std::string name = std::to_string(steps) + " S steps in mode " + mode;
+      const HeadlessResult result = runKeyScript(sSteps(mode, steps), "2024-03-05", 1000);
+      ASSERT_EQ(result.exitStatus, 0) << name << ": " << result.errors;
+      EXPECT_EQ(result.errors, "") << name << ": the walk must reach 3, 4, 5 before the limit";
+      EXPECT_GT(drawnPixelsOffText(result), 0) << name;
+      for (const std::string& line : result.textLines) {
+        EXPECT_EQ(line.find("∞"), std::string::npos) << name << ": " << line;
+        EXPECT_EQ(line.find("NaN"), std::string::npos) << name << ": " << line;
+      }
     }
-    EXPECT_EQ(drawnPixelsOffText(result) > 0, test.drawn) << test.name;
   }
 }
 
 // The walk keeps nothing per pass; tools/measure-memory shows that its memory stays flat.
-TEST(EndlessWalk, AMillionPassesRunToTheWalkLimit) {
-  const HeadlessResult result = runKeyScript(std::string(21, 'S'), "2024-03-05", 1e6);
+TEST(LongWalk, AMillionPassesWalkBackToTheBase) {
+  const HeadlessResult result =
+      runKeyScript("N2000001,2000002000000,2000002000001<Enter><Enter>", "2024-03-05", 1e6);
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_NE(result.errors.find("--walk-limit"), std::string::npos) << result.errors;
-  EXPECT_EQ(result.textLines.at(1), "S 41961001862379592 41961001862379592 59341817924539920 =>");
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.textLines.at(1), std::string(80, 'A'));
 }
 
 TEST(KeysFile, AnyBytesGiveKeysOrOneLineWithStatusTwo) {

@@ -1,4 +1,6 @@
 #pragma once
 
+#include "triples/triple.h"
+
 // Clears the screen and draws the triple with all its ancestors in the current mode.
-void drawTriple(double a, double b, double c);
+void drawTriple(Whole a, Whole b, Whole c);

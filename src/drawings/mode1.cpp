@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "drawings/commands_at.h"
 #include "drawings/mode_pictures.h"
 #include "screen/screen.h"
@@ -15,23 +13,26 @@ void drawFirstPassTriangle(double a, double b, double c, double seqColour) {
   fillArea(c - a / 3, c + a - a / 3, 8, seqColour);
 }
 
-// Wide, 2b across, or tall, 2a across; either way the left side becomes the edge the next pass lines up with.
-void drawRectangle(double a, double b, double c, bool wide, double seqColour, double& prevEdge) {
+// Wide, 2b across, or tall, 2a across.
+void drawRectangle(const DrawnTriple& t, bool wide, double seqColour) {
   if (wide) {
-    drawBox(c - b, c - a, c + b, c + a, 8 + seqColour);
-    prevEdge = c - b;
+    drawBox(t.c - t.b, t.c - t.a, t.c + t.b, t.c + t.a, 8 + seqColour);
   } else {
-    drawBox(c - a, c - b, c + a, c + b, 8 + seqColour);
-    prevEdge = c - a;
+    drawBox(t.c - t.a, t.c - t.b, t.c + t.a, t.c + t.b, 8 + seqColour);
   }
 }
 
 }  // namespace
 
-void drawMode1(double a, double b, double c, double depth, double seqColour, double& prevEdge) {
+// The left side of each rectangle is the edge the next pass lines up with; the test is exact, since
+// doubles past 2^53 would tell the two ways apart at random.
+void drawMode1(const Pass& pass, const Triple& exact, Whole& prevEdge) {
+  const DrawnTriple& t = pass.drawn;
   drawCommandsAt(0, 0, "c8nu500nd500nl500nr500ne500");
-  drawCircle(c, c, c, 8);
-  if (depth == 0) drawFirstPassTriangle(a, b, c, seqColour);
-  drawRectangle(a, b, c, depth == 0 || std::fabs(c - prevEdge) == b, seqColour, prevEdge);
-  drawCommandsAt(c, c, "c7nu3nd3nr3nl3");
+  drawCircle(t.c, t.c, t.c, 8);
+  if (pass.depth == 0) drawFirstPassTriangle(t.a, t.b, t.c, pass.seqColour);
+  const bool wide = pass.depth == 0 || abs(exact.c - prevEdge) == exact.b;
+  drawRectangle(t, wide, pass.seqColour);
+  prevEdge = exact.c - (wide ? exact.b : exact.a);
+  drawCommandsAt(t.c, t.c, "c7nu3nd3nr3nl3");
 }

@@ -34,13 +34,14 @@ void drawCrossOutline(double a, double b, double colour) {
 
 }  // namespace
 
-void drawMode2(double a, double b, double c, double seqColour) {
+void drawMode2(const Pass& pass) {
+  const DrawnTriple& t = pass.drawn;
   drawCommandsAt(0, 0, "c8nu500nd500nl500nr500");
-  if (c == 5) {
-    drawBaseTriangle(a, b);
+  if (pass.base) {
+    drawBaseTriangle(t.a, t.b);
   } else {
-    drawChords(a, b);
+    drawChords(t.a, t.b);
   }
-  drawCircle(0, 0, c, 8);
-  drawCrossOutline(a, b, 8 + seqColour);
+  drawCircle(0, 0, t.c, 8);
+  drawCrossOutline(t.a, t.b, 8 + pass.seqColour);
 }

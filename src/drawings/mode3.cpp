@@ -24,12 +24,13 @@ void drawTiltedSquare(double a, double b, double halfSum, double colour) {
 
 }  // namespace
 
-void drawMode3(double a, double b, double c, double seqColour) {
-  const double halfSum = (a + b) / 2;
-  drawPinwheel(a, b, halfSum, 8 + seqColour);
-  drawTiltedSquare(a, b, halfSum, 8 + seqColour);
-  if (c == 5) {
+void drawMode3(const Pass& pass) {
+  const DrawnTriple& t = pass.drawn;
+  const double halfSum = (t.a + t.b) / 2;
+  drawPinwheel(t.a, t.b, halfSum, 8 + pass.seqColour);
+  drawTiltedSquare(t.a, t.b, halfSum, 8 + pass.seqColour);
+  if (pass.base) {
     drawCommandsAt(0, 0, "c7nu3nd3nr3nl3");
-    fillArea(-2, -2, 8, 8 + seqColour);
+    fillArea(-2, -2, 8, 8 + pass.seqColour);
   }
 }

@@ -1,13 +1,13 @@
 #include "drawings/mode_digit.h"
 
-#include "drawings/remove_all.h"
+#include "drawings/labels.h"
 #include "drawings/program_state.h"
+#include "drawings/remove_all.h"
 #include "screen/screen.h"
 
+// Once a long path has scrolled the screen, a pass line may stand where the digit goes.
 void printModeDigit() {
   char digits[sizeof(NumberText::characters)];
-  setTextCursor(1, 6);
   setColour(11);
-  printText(removeAll(formatNumber(programState().mode, 15).view(), " ", digits));
-  endLine();
+  printLabel(1, 6, removeAll(formatNumber(programState().mode, 15).view(), " ", digits));
 }

@@ -7,7 +7,7 @@
 // The one record of the program's state. It sits with the drawings, which read the mode and the colour
 // of the sequence, so that nothing here reaches back up to the command loop.
 struct ProgramState {
-  Triple triple{0, 0, 0};
+  Triple triple;
   double mode = 1;
   double seqColour = 0;
   std::string currentCommand = "E";

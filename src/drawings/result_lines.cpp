@@ -1,21 +1,13 @@
 #include "drawings/result_lines.h"
 
-#include <cmath>
-
+#include "drawings/labels.h"
 #include "drawings/mode_digit.h"
 #include "drawings/program_state.h"
+#include "drawings/whole_number_text.h"
 #include "screen/cp437.h"
 #include "screen/screen.h"
 
 namespace {
-
-void printNumberText(double value) { printText(formatNumber(value, 18).view()); }
-
-void printLabel(double row, double column, std::string_view text) {
-  setTextCursor(row, column);
-  printText(text);
-  endLine();
-}
 
 void printModeLabels(double mode) {
   if (mode == 4) {
@@ -31,24 +23,36 @@ void printModeLabels(double mode) {
   }
 }
 
+// Whole up to 24 digits: three such numbers, the letter and " => " just fill the 80 columns. Returns
+// the cells written.
+std::size_t printOddLegFirst(const Triple& t) {
+  const bool oddFirst = bit_test(t.a, 0);
+  std::size_t length = 0;
+  for (const Whole* number : {oddFirst ? &t.a : &t.b, oddFirst ? &t.b : &t.a, &t.c}) {
+    const NumberText text = wholeNumberText(*number, 24, 18);
+    printText(text.view());
+    length += text.view().size();
+  }
+  return length;
+}
+
 }  // namespace
 
-void printPassLine(const Walk& walk, double a, double b, double c) {
-  if (!(a > 0 && textRow() < 28)) return;
+void printPassLine(const Walk& walk, const Triple& t) {
+  if (!(t.a > 0 && textRow() < 28)) return;
   setColour(8 + programState().seqColour);
   const char letter[] = {walk.letter};
   printText({letter, 1});
-  const bool oddFirst = std::fmod(a, 2) == 1;
-  printNumberText(oddFirst ? a : b);
-  printNumberText(oddFirst ? b : a);
-  printNumberText(c);
-  printText(walk.depth == 0 ? " => " : " ");
-  endLine();
+  const std::string_view ending = walk.depth == 0 ? " => " : " ";
+  const std::size_t length = 1 + printOddLegFirst(t) + ending.size();
+  printText(ending);
+  // A line that fills the row has wrapped to the next already.
+  if (length < textColumns) endLine();
   printText("               ");
   setTextCursor(textRow(), 1);
 }
 
-bool walkEnds(double c) {
+bool walkEnds(const Whole& c) {
   if (c == 5) return true;
   return !readKey().empty();
 }

@@ -3,8 +3,8 @@
 #include "drawings/walk.h"
 
 // The last step of every pass in modes 1 to 4: lists the pass's triple.
-void printPassLine(const Walk& walk, double a, double b, double c);
+void printPassLine(const Walk& walk, const Triple& t);
 // True when the walk ends after this pass: at the base triple, or when a key was pressed (and dropped).
-bool walkEnds(double c);
+bool walkEnds(const Whole& c);
 // The collected letters, the mode digit and the fixed labels of modes 1 and 4.
 void closeWalk(const Walk& walk);

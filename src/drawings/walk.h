@@ -6,8 +6,8 @@
 #include "screen/frame.h"
 #include "triples/triple.h"
 
-// The letters of the walked triples, read from the base outwards. A walk that never reaches the base
-// keeps the letters of the passes nearest the given triple: more than a screenful could not be shown.
+// The letters of the walked triples, read from the base outwards. A walk longer than a screenful keeps
+// the letters of the passes nearest the given triple: more could not be shown.
 class WalkPath {
  public:
   static constexpr int capacity = textRows * textColumns;
@@ -26,5 +26,5 @@ struct Walk {
   Triple parent{};
   char letter = 0;
   WalkPath path;
-  double prevEdge = 0;
+  Whole prevEdge = 0;
 };

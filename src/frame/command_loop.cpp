@@ -23,8 +23,7 @@ void drawCurrentTriple() {
   drawTriple(triple.a, triple.b, triple.c);
 }
 
-// Only the first pass, with the triple still 0, 0, 0, runs without a key. A triple whose numbers have
-// run out of range (NaN) still waits for keys, so the loop never spins.
+// Only the first pass, with the triple still 0, 0, 0, runs without a key.
 void readCommand() {
   ProgramState& state = programState();
   if (state.triple.c <= 0) return;
@@ -67,7 +66,7 @@ void setTriple(const Triple& triple) {
   drawCurrentTriple();
 }
 
-void step(void (*stepRoutine)(double&, double&, double&)) {
+void step(void (*stepRoutine)(Whole&, Whole&, Whole&)) {
   Triple& triple = programState().triple;
   stepRoutine(triple.a, triple.b, triple.c);
   drawCurrentTriple();

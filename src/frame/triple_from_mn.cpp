@@ -1,16 +1,14 @@
 #include "frame/triple_from_mn.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "drawings/draw_triple.h"
 #include "drawings/program_state.h"
+#include "drawings/whole_number_text.h"
+#include "frame/entry_rules.h"
 #include "screen/cp437.h"
 #include "screen/frame.h"
 #include "screen/screen.h"
@@ -18,10 +16,15 @@
 namespace {
 
 constexpr double entryRow = 29;
+constexpr std::string_view prompt = "Werte bis etwa 100, 19 .... m,n "_cp437;
+// From row 29, column 1 to the last cell but one of row 30: writing the screen's last cell scrolls it.
+constexpr int entryCells = 2 * textColumns - 1;
 
-struct MN {
-  double m = 0;
-  double n = 0;
+// What the row shows of an accepted entry before "? ": m and n, the next zone, then the triple.
+struct Answer {
+  Triple triple;
+  std::string beforeZone;
+  std::string afterZone;
 };
 
 void blankRow(double row, int width) {
@@ -30,92 +33,78 @@ void blankRow(double row, int width) {
   setTextCursor(row, 1);
 }
 
-// All the entry wrote: its echo reaches column 79, and the numbers after a long line run on into
-// row 30. The last cell of row 30 stays, since writing it would scroll the screen.
+// All the entry wrote: its echo and its answer may run on into row 30.
 void clearEntry() {
   const bool spilled = textRow() > entryRow;
   if (spilled) blankRow(entryRow + 1, textColumns - 1);
   blankRow(entryRow, textColumns);
 }
 
-void refuseEntry() {
+void refuseEntry(std::string_view message) {
   clearEntry();
   setColour(12);
-  printText("Ungültige Werte m,n: ganze Zahlen mit m > n > 0, teilerfremd"_cp437);
+  printText(message);
 }
 
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+// As printNumber writes it.
+std::string numberText(double value) { return std::string(formatNumber(value, 15).view()) + " "; }
+
+// The pass lines' form, which writes a number of up to 24 digits whole.
+std::string tripleText(const Triple& triple) {
+  std::string text;
+  for (const Whole* number : {&triple.a, &triple.b, &triple.c}) {
+    text += wholeNumberText(*number, 24, 18).view();
+    text += " ";
+  }
+  return text;
 }
 
-// Digits with at most one point after an optional sign; no exponent, no inf or nan.
-bool isDecimal(std::string_view text) {
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
-  const auto digits = std::count_if(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-  const auto points = std::count(text.begin(), text.end(), '.');
-  return digits > 0 && points <= 1 && digits + points == static_cast<std::ptrdiff_t>(text.size());
+std::optional<Answer> answerTo(std::string_view line) {
+  if (std::count(line.begin(), line.end(), ',') >= 2) {
+    auto triple = tripleOfABC(line);
+    if (!triple) {
+      refuseEntry("Ungültiges Tripel a,b,c: ganze Zahlen mit a² + b² = c², teilerfremd"_cp437);
+      return std::nullopt;
+    }
+    return Answer{*triple, "", tripleText(*triple)};
+  }
+  const auto entry = mnOfLine(line);
+  if (!entry) {
+    refuseEntry("Ungültige Werte m,n: ganze Zahlen mit m > n > 0, teilerfremd"_cp437);
+    return std::nullopt;
+  }
+  const Triple triple = tripleOfMN(*entry);
+  return Answer{triple, numberText(entry->m) + numberText(entry->n), tripleText(triple)};
 }
 
-std::optional<double> decimalNumber(std::string_view text) {
-  text = trimmed(text);
-  if (!isDecimal(text)) return std::nullopt;
-  if (text[0] == '+') text.remove_prefix(1);
-  // strtod, as the browser build's standard library has no floating-point from_chars. The form is
-  // checked above, and no locale is ever set, so the point is '.'.
-  return std::strtod(std::string(text).c_str(), nullptr);
+// The cell after the answer and its "? ", counted from the entry's first cell, when it starts at `start`.
+int answerEnd(const Answer& answer, int start) {
+  const int zoneStart = start + static_cast<int>(answer.beforeZone.size());
+  const int column = zoneStart % textColumns;
+  const int zone = std::min(zoneWidth - column % zoneWidth, textColumns - column);
+  return zoneStart + zone + static_cast<int>(answer.afterZone.size()) + 2;
 }
 
-std::optional<MN> parseEntry(std::string_view line) {
-  const auto comma = line.find(',');
-  if (comma == std::string_view::npos) return std::nullopt;
-  const auto m = decimalNumber(line.substr(0, comma));
-  const auto n = decimalNumber(line.substr(comma + 1));
-  if (!m || !n) return std::nullopt;
-  return MN{*m, *n};
-}
-
-// m held within 2 to 100, an n above m brought down to m - 1, and n given the other parity than m.
-MN clampedWithParity(MN entry) {
-  const double m = std::max(std::min(entry.m, 100.0), 2.0);
-  const double n = m < entry.n ? m - 1 : entry.n;
-  const double half = std::trunc(std::round(n) / 2);
-  return {m, std::fmod(m, 2) == 0 ? 2 * half + 1 : 2 * half};
-}
-
-// Anything else gives negative, zero or non-primitive legs, or fractions.
-bool makesPrimitiveTriple(MN entry) {
-  return entry.m == std::trunc(entry.m) && entry.n == std::trunc(entry.n) && entry.n >= 1 && entry.n < entry.m &&
-         std::gcd(static_cast<long long>(entry.m), static_cast<long long>(entry.n)) == 1;
-}
-
-Triple tripleOf(MN entry) {
-  Triple triple{entry.m * entry.m - entry.n * entry.n, 2 * entry.m * entry.n, entry.m * entry.m + entry.n * entry.n};
-  if (triple.a > triple.b) std::swap(triple.a, triple.b);
-  return triple;
+// Right after the echo where the answer fits before the screen's last cell, else alone on cleared rows.
+void showAnswer(const Answer& answer, std::size_t echoed) {
+  if (answerEnd(answer, static_cast<int>(prompt.size() + echoed)) > entryCells) clearEntry();
+  printText(answer.beforeZone);
+  nextZone();
+  printText(answer.afterZone);
 }
 
 }  // namespace
 
 void tripleFromMN() {
   blankRow(entryRow, 78);
-  const auto line = inputLine("Werte bis etwa 100, 19 .... m,n "_cp437);
+  const auto line = inputLine(prompt);
   if (!line) return clearEntry();
-  const auto typed = parseEntry(*line);
-  if (!typed) return refuseEntry();
-  const MN entry = clampedWithParity(*typed);
-  if (!makesPrimitiveTriple(entry)) return refuseEntry();
-  const Triple triple = tripleOf(entry);
-  printNumber(entry.m);
-  printNumber(entry.n);
-  nextZone();
-  printNumber(triple.a);
-  printNumber(triple.b);
-  printNumber(triple.c);
+  const auto answer = answerTo(*line);
+  if (!answer) return;
+  showAnswer(*answer, line->size());
   // The number asked for here is not used; Enter goes on, Esc cancels.
   if (!inputLine("? "_cp437)) return clearEntry();
-  programState().triple = triple;
-  drawTriple(triple.a, triple.b, triple.c);
+  programState().triple = answer->triple;
+  drawTriple(answer->triple.a, answer->triple.b, answer->triple.c);
   programState().currentCommand.clear();
 }

@@ -9,6 +9,8 @@ inline constexpr int textRows = 30;
 inline constexpr int textColumns = 80;
 inline constexpr int cellWidth = 8;
 inline constexpr int cellHeight = 16;
+// nextZone moves to the next column 1 + k * zoneWidth.
+inline constexpr int zoneWidth = 14;
 
 // The picture as colour indices 0 to 15, plus the EGA palette entry that colour 0 shows.
 struct Frame {

@@ -7,18 +7,23 @@ constexpr char backspace = 8;
 constexpr char enter = 13;
 constexpr char escape = 27;
 
+// The echo may wrap into the next row, so the cell before the cursor may end the row above.
 void eraseLastCharacter(std::string& line) {
   line.pop_back();
-  const double row = textRow();
-  const double column = surface().textColumn - 1;
+  const int cell = (surface().textRow - 1) * textColumns + surface().textColumn - 2;
+  const double row = cell / textColumns + 1;
+  const double column = cell % textColumns + 1;
   setTextCursor(row, column);
   printText(" ");
   setTextCursor(row, column);
 }
 
+bool onLastCell() { return surface().textRow == textRows && surface().textColumn == textColumns; }
+
 }  // namespace
 
-// The echo stops short of the last column, so the cursor never wraps and the screen never scrolls.
+// The echo runs on into the next row but stops short of the screen's last cell, so the screen never
+// scrolls.
 std::optional<std::string> inputLine(std::string_view prompt) {
   printText(prompt);
   std::string line;
@@ -29,7 +34,7 @@ std::optional<std::string> inputLine(std::string_view prompt) {
     if (character == enter) return line;
     if (character == escape) return std::nullopt;
     if (character == backspace && !line.empty()) eraseLastCharacter(line);
-    if (static_cast<unsigned char>(character) >= ' ' && surface().textColumn < textColumns) {
+    if (static_cast<unsigned char>(character) >= ' ' && !onLastCell()) {
       line += character;
       printText(key);
     }

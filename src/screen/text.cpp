@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int zoneWidth = 14;
-
 int clampedCell(double value, int last) {
   if (!(value >= 1)) return 1;
   if (value > last) return last;

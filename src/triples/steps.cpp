@@ -1,48 +1,51 @@
 #include "triples/steps.h"
 
-#include <cmath>
 #include <utility>
 
 namespace {
 
-void orderLegs(double& a, double& b) {
+// With x = c ± a and y = c ± b, 2xy = (x + y - c)² because a² + b² = c², so the root of every step
+// is exact and needs no square root.
+Whole rootOfTwiceProduct(const Whole& x, const Whole& y, const Whole& c) { return abs(x + y - c); }
+
+void orderLegs(Whole& a, Whole& b) {
   if (b < a) std::swap(a, b);
 }
 
 }  // namespace
 
-void stepA(double& a, double& b, double& c) {
-  const double x = a + c;
-  const double y = c - b;
-  c = y + x + std::sqrt(2 * x * y);
+void stepA(Whole& a, Whole& b, Whole& c) {
+  const Whole x = a + c;
+  const Whole y = c - b;
+  c = y + x + rootOfTwiceProduct(x, y, c);
   a = c - x;
   b = c - y;
   orderLegs(a, b);
 }
 
-void stepS(double& a, double& b, double& c) {
-  const double x = a + c;
-  const double y = b + c;
-  c = y + x + std::sqrt(2 * x * y);
+void stepS(Whole& a, Whole& b, Whole& c) {
+  const Whole x = a + c;
+  const Whole y = b + c;
+  c = y + x + rootOfTwiceProduct(x, y, c);
   a = c - x;
   b = c - y;
   orderLegs(a, b);
 }
 
-void stepD(double& a, double& b, double& c) {
-  const double x = c - a;
-  const double y = b + c;
-  c = y + x + std::sqrt(2 * x * y);
+void stepD(Whole& a, Whole& b, Whole& c) {
+  const Whole x = c - a;
+  const Whole y = b + c;
+  c = y + x + rootOfTwiceProduct(x, y, c);
   a = c - y;
   b = c - x;
   orderLegs(a, b);
 }
 
-void stepBack(double& a, double& b, double& c) {
-  const double x = c - a;
-  const double y = c - b;
-  c = y + x - std::sqrt(2 * x * y);
-  a = std::fabs(c - x);
-  b = std::fabs(c - y);
+void stepBack(Whole& a, Whole& b, Whole& c) {
+  const Whole x = c - a;
+  const Whole y = c - b;
+  c = y + x - rootOfTwiceProduct(x, y, c);
+  a = abs(c - x);
+  b = abs(c - y);
   orderLegs(a, b);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "triples/triple.h"
+
 // Each step replaces (a, b, c) by a child in sequence A, S or D, or by the parent.
-void stepA(double& a, double& b, double& c);
-void stepS(double& a, double& b, double& c);
-void stepD(double& a, double& b, double& c);
-void stepBack(double& a, double& b, double& c);
+void stepA(Whole& a, Whole& b, Whole& c);
+void stepS(Whole& a, Whole& b, Whole& c);
+void stepD(Whole& a, Whole& b, Whole& c);
+void stepBack(Whole& a, Whole& b, Whole& c);

@@ -1,11 +1,17 @@
 #pragma once
 
-// A Pythagorean triple held in doubles; after every step a <= b.
+#include <boost/multiprecision/cpp_int.hpp>
+
+// Whole numbers of any size, so that a triple stays exact however far it lies from the base. Values
+// up to 128 bits live in the number itself; larger ones take heap memory.
+using Whole = boost::multiprecision::cpp_int;
+
+// A Pythagorean triple; after every step a <= b.
 struct Triple {
-  double a = 0;
-  double b = 0;
-  double c = 0;
+  Whole a = 0;
+  Whole b = 0;
+  Whole c = 0;
 };
 
-inline constexpr Triple baseTriple{3, 4, 5};
-inline constexpr Triple exampleTriple{1760, 2769, 3281};
+inline const Triple baseTriple{3, 4, 5};
+inline const Triple exampleTriple{1760, 2769, 3281};

@@ -58,8 +58,26 @@ const typeAheadSession = [
   { press: ['PageDown'], script: '<PgDn>', what: 'Page Down reads as Q and ends the program', ended: true },
 ];
 
-// Past 20 S steps the numbers leave the exact range of doubles and the walk back never reaches 3, 4, 5.
-const stepsBeforeEndlessWalk = 20;
+// Each character of an entry typed as its key.
+const typed = (text) => [...text].map((character) => (character === ' ' ? 'Space' : character));
+
+// The N entry's three-number form: accepted triples are drawn, refused ones leave a message on row 29.
+const tripleEntrySession = [
+  { press: ['N', ...typed('20,21,29'), 'Enter'], script: 'N20,21,29<Enter>', what: 'a,b,c shows the triple' },
+  { press: ['Enter'], script: '<Enter>', what: 'and Enter draws it' },
+  { press: ['N', ...typed(' 4 , 3 , 05 '), 'Enter', 'Enter'], script: 'N 4 , 3 , 05 <Enter><Enter>',
+    what: 'blanks, legs in either order and leading zeros' },
+  { press: ['N', ...typed('7199369738058939,7199369738058940,10181446324101389'), 'Enter'],
+    script: 'N7199369738058939,7199369738058940,10181446324101389<Enter>',
+    what: 'a long entry runs on into row 30' },
+  { press: ['Enter'], script: '<Enter>', what: 'and its triple past the range of doubles is drawn exactly' },
+  ...['6,8,10', '5,12,14', '0,1,1', '3.5,4,5', '3,4,5,6'].map((entry) => ({
+    press: ['N', ...typed(entry), 'Enter'], script: `N${entry}<Enter>`, what: `${entry} is refused`,
+  })),
+];
+
+// The A-chain triple 999,999 steps out from 3, 4, 5: its walk back takes a million passes.
+const longWalkEntry = '2000001,2000002000000,2000002000001';
 
 // A page that never gives the browser a turn takes no keys at all: each step fails after this long instead.
 const stepLimit = { timeout: 30000 };
@@ -204,16 +222,20 @@ test('start-up, the modes, the steps, scan-code keys and Q', { concurrency: true
     await typeSteps(session, page, typeAheadSession, '[a]');
     assert.deepEqual(problems, []);
   }),
-  t.test('an endless walk', async (session) => {
+  t.test('the a,b,c entry', async (session) => {
     const { page, problems } = await openPage(session);
     await waitForState(page, 'waiting');
-    for (let i = 0; i < stepsBeforeEndlessWalk; ++i) {
-      await press(page, 'S');
-      await waitForState(page, 'waiting');
-    }
+    await typeSteps(session, page, tripleEntrySession, '');
+    assert.deepEqual(problems, []);
+  }),
+  t.test('a long walk', async (session) => {
+    const { page, problems } = await openPage(session);
+    await waitForState(page, 'waiting');
+    for (const key of ['N', ...typed(longWalkEntry), 'Enter']) await press(page, key);
+    await waitForState(page, 'waiting');
     await session.test('shows its passes while it runs', stepLimit, async () => {
       const before = await canvasPixels(page);
-      await press(page, 'S');
+      await press(page, 'Enter');
       await page.waitForTimeout(500);
       assert.equal(await page.evaluate(() => document.getElementById('screen').dataset.state), 'running');
       assert.notDeepEqual(await canvasPixels(page), before);
@@ -223,7 +245,7 @@ test('start-up, the modes, the steps, scan-code keys and Q', { concurrency: true
       await waitForState(page, 'waiting');
       await press(page, 'E');
       await waitForState(page, 'waiting');
-      const script = 'S'.repeat(stepsBeforeEndlessWalk) + '[Sx]E';
+      const script = `N${longWalkEntry}<Enter>[<Enter>x]E`;
       assertSameFrame(await canvasPixels(page), headlessFrame(script), `after ${script}`);
     });
     assert.deepEqual(problems, []);

@@ -6,7 +6,7 @@
 #   SCRIPT            keys in the headless script syntax, typed once the window shows the frame of
 #                     the steps before; SCRIPT=KEYSYM... types these X keys instead.
 #   [SCRIPT]          as the first step: typed at once, during the title.
-#   busy              the program must still be drawing (an endless walk); the next keys land in it.
+#   busy              the program must still be drawing (a long walk); the next keys land in it.
 #   close             close the window now; the program must end with status 0.
 #   ends              the program must end by itself with status 0.
 #   sleep:SECONDS     wait.

@@ -82,7 +82,7 @@ wait_idle() {
   fail "the program never came to rest"
 }
 
-# Still drawing after a while, an endless walk: 100 ms of CPU within 3 s, which a machine loaded by
+# Still drawing after a while, a long walk: 100 ms of CPU within 3 s, which a machine loaded by
 # other builds still gives it.
 wait_busy() {
   local before after

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "screen/screen.h"
+#include "triples/triple.h"
+
+// A number of a triple, never negative, as printNumber would write it were it exact, without the closing
+// blank: a blank, then every digit while there are at most `wholeDigits` (up to 24); a longer number
+// takes the exponent form of printf's %G with `significantDigits` (up to 18) correctly rounded, ties
+// to even.
+NumberText wholeNumberText(const Whole& value, int wholeDigits, int significantDigits);

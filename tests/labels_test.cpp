@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hosts/headless/headless_session.h"
+
+namespace {
+
+struct Row {
+  int row;
+  std::string text;
+};
+
+struct LabelCase {
+  const char* name;
+  std::string script;
+  std::vector<Row> rows;
+};
+
+std::string steps(const std::string& prefix, char step, int count) {
+  std::string script = prefix;
+  for (int i = 1; i < count; ++i) script += std::string("[") + step + "X]";
+  return script + step;
+}
+
+// A fixed label keeps its cell, but no digit may stand in it or right next to it.
+TEST(Labels, LeftOutWhereTheyWouldTouchANumber) {
+  const LabelCase cases[] = {
+      {"mode 4 at the base: all four labels",
+       "4",
+       {{6, std::string(47, ' ') + "30°"},
+        {17, std::string(47, ' ') + "45°"},
+        {22, std::string(42, ' ') + "Vorschau"},
+        {26, std::string(42, ' ') + "Aktuell =>"}}},
+      {"one blank between a number and the label", steps("4", 'S', 18),
+       {{6, "S 36361380737781 36361380737780 51422757785981 30°"}}},
+      {"a digit in the cell before the label",
+       "4N40458794485368,167381376976705,172201740437857<Enter><Enter>",
+       {{6, "A 96104514928273 30818067563064 100924878389425"}}},
+      {"19 S: every digit of the second pass line shows",
+       steps("4", 'S', 19),
+       {{6, "S 211929657785303 211929657785304 299713796309065"},
+        {17, "S 803761 803760 1136689" + std::string(24, ' ') + "45°"}}},
+      {"after 100 A the list has scrolled into the menu row", steps("1", 'A', 100), {{1, "A 203 20604 20605 =>"}}},
+  };
+  for (const LabelCase& test : cases) {
+    const HeadlessResult result = runKeyScript(test.script);
+    ASSERT_EQ(result.exitStatus, 0) << test.name << ": " << result.errors;
+    for (const Row& row : test.rows) {
+      EXPECT_EQ(result.textLines.at(static_cast<std::size_t>(row.row - 1)), row.text)
+          << test.name << ", row " << row.row;
+    }
+  }
+}
+
+}  // namespace
