@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "screen/damage_log.h"
 #include "screen/raster.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
@@ -111,11 +110,6 @@ void claimRow(Fill& fill, const Span& span, int row) {
   }
 }
 
-void widen(PixelRect& rect, const Span& span) {
-  rect = {std::min<int>(rect.left, span.first), std::min<int>(rect.top, span.row), std::max<int>(rect.right, span.last),
-          std::max<int>(rect.bottom, span.row)};
-}
-
 }  // namespace
 
 // A scanline fill over a queue of claimed runs; it paints every pixel 4-connected to the seed that is not of
@@ -136,10 +130,5 @@ void widen(PixelRect& rect, const Span& span) {
     claimRow(area, spans[next], spans[next].row - 1);
     claimRow(area, spans[next], spans[next].row + 1);
   }
-  PixelRect painted{frameWidth, frameHeight, -1, -1};
-  for (std::size_t i = 0; i < area.spanCount; ++i) {
-    claimedRuns[pixelIndex(spans[i].row, spans[i].first)] = false;
-    widen(painted, spans[i]);
-  }
-  noteDamage(surface().damage, painted, area.colour);
+  for (std::size_t i = 0; i < area.spanCount; ++i) claimedRuns[pixelIndex(spans[i].row, spans[i].first)] = false;
 }

@@ -3,12 +3,24 @@
 #include <cstdint>
 #include <utility>
 
-#include "screen/line_raster.h"
+#include "screen/raster.h"
 #include "screen/rounding.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
 
 namespace {
+
+// A line seen along its longer axis m, with n the other axis, and m0 <= m1.
+struct AxisLine {
+  double m0;
+  double n0;
+  double m1;
+  double n1;
+  int mSize;
+  int nSize;
+  int mStride;
+  int nStride;
+};
 
 // Up to exactPixels from the frame, the raster works on the rounded end points as they are: its products
 // fit in 128 bits. An end beyond is pulled in to farPixels along the major axis in doubles; a double that
@@ -130,8 +142,6 @@ void rasterSlopedLine(const AxisLine& line, long long first, long long last, int
   }
 }
 
-}  // namespace
-
 // The minor coordinate is what a DDA from m0 would give, whichever stretch of the line is painted.
 void rasterAxisSpan(const AxisLine& line, long long first, long long last, int colour) {
   if (line.n0 == line.n1) {
@@ -140,8 +150,6 @@ void rasterAxisSpan(const AxisLine& line, long long first, long long last, int c
     rasterSlopedLine(line, first, last, colour);
   }
 }
-
-namespace {
 
 // The line through the rounded ends along its major axis, and the stretch of it within the frame.
 struct VisibleLine {
@@ -164,48 +172,10 @@ bool findVisible(PixelPoint from, PixelPoint to, VisibleLine& visible) {
   return true;
 }
 
-// Markers and letters are mostly a few pixels between whole pixel positions, along an axis or a diagonal:
-// there the line's pixels are the start and each unit step after it, plotted without the general setup.
-bool paintShortStroke(PixelPoint from, PixelPoint to, int colour) {
-  const double dx = to.x - from.x;
-  const double dy = to.y - from.y;
-  const bool along = dx == 0 || dy == 0 || std::fabs(dx) == std::fabs(dy);
-  if (!(along && std::fabs(dx) <= shortStroke && std::fabs(dy) <= shortStroke && std::fabs(from.x) < 0x1p30 &&
-        std::fabs(from.y) < 0x1p30 && from.x == std::trunc(from.x) && from.y == std::trunc(from.y) &&
-        dx == std::trunc(dx) && dy == std::trunc(dy))) {
-    return false;
-  }
-  const auto x = static_cast<int>(from.x);
-  const auto y = static_cast<int>(from.y);
-  const int stepX = (dx > 0) - (dx < 0);
-  const int stepY = (dy > 0) - (dy < 0);
-  const auto steps = static_cast<int>(std::max(std::fabs(dx), std::fabs(dy)));
-  std::uint8_t* pixels = surface().frame.pixels.data();
-  for (int i = 0; i <= steps; ++i) {
-    const int px = x + i * stepX;
-    const int py = y + i * stepY;
-    if (px >= 0 && px < frameWidth && py >= 0 && py < frameHeight) {
-      pixels[py * frameWidth + px] = static_cast<std::uint8_t>(colour);
-    }
-  }
-  const PixelRect rect{std::max(std::min(x, x + steps * stepX), 0), std::max(std::min(y, y + steps * stepY), 0),
-                       std::min(std::max(x, x + steps * stepX), frameWidth - 1),
-                       std::min(std::max(y, y + steps * stepY), frameHeight - 1)};
-  if (rect.left <= rect.right && rect.top <= rect.bottom) noteDamage(surface().damage, rect, colour);
-  return true;
-}
-
 }  // namespace
 
 void rasterLine(PixelPoint from, PixelPoint to, int colour) {
   VisibleLine visible;
   if (!findVisible(from, to, visible)) return;
   rasterAxisSpan(visible.line, visible.first, visible.last, colour);
-  noteDamage(surface().damage, lineRect(visible.line, visible.first, visible.last), colour);
-}
-
-void rasterStroke(PixelPoint from, PixelPoint to, int colour) {
-  if (paintShortStroke(from, to, colour)) return;
-  VisibleLine visible;
-  if (findVisible(from, to, visible)) paintRememberedLine(visible.line, visible.first, visible.last, colour);
 }

@@ -6,7 +6,6 @@
 #include <numbers>
 #include <utility>
 
-#include "screen/damage_log.h"
 #include "screen/raster.h"
 #include "screen/rounding.h"
 #include "screen/stretches.h"
@@ -21,7 +20,6 @@ void plot(double x, double y, int colour) {
   if (!insideFrame(x, y)) return;
   surface().frame.pixels[static_cast<std::size_t>(y) * frameWidth + static_cast<std::size_t>(x)] =
       static_cast<std::uint8_t>(colour);
-  noteDamage(surface().damage, {static_cast<int>(x), static_cast<int>(y), static_cast<int>(x), static_cast<int>(y)}, colour);
 }
 
 void moveCursor(PixelPoint point) {
@@ -181,15 +179,6 @@ void rasterCircleBand(PixelPoint centre, double radius, double reach, bool along
   }
 }
 
-// The frame's part of the circle's bounding square.
-void noteCircleDamage(PixelPoint centre, double radius, int colour) {
-  const Span columns = visibleSpan(centre.x - radius, centre.x + radius, frameWidth);
-  const Span rows = visibleSpan(centre.y - radius, centre.y + radius, frameHeight);
-  if (columns.first <= columns.last && rows.first <= rows.last) {
-    noteDamage(surface().damage, {columns.first, rows.first, columns.last, rows.last}, colour);
-  }
-}
-
 }  // namespace
 
 void setPixel(double x, double y, double colour) {
@@ -237,5 +226,4 @@ void drawCircle(double x, double y, double radius, double colour) {
   const int circleColour = lowColourBits(colour);
   rasterCircleBand(centre, pixelRadius, reach, true, circleColour);
   rasterCircleBand(centre, pixelRadius, reach, false, circleColour);
-  noteCircleDamage(centre, pixelRadius, circleColour);
 }

@@ -25,6 +25,3 @@ double worldToPixelScaleX();
 
 // A one-pixel line between two pixel positions, clipped to the frame; a non-finite end draws nothing.
 void rasterLine(PixelPoint from, PixelPoint to, int colour);
-// The same, for the drawing language, whose axis crosses and markers come back pass after pass: a stroke
-// drawn before only repairs what was drawn over it since.
-void rasterStroke(PixelPoint from, PixelPoint to, int colour);

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "screen/damage_log.h"
 #include "screen/glyph_bitmaps.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
@@ -82,7 +81,6 @@ void scrollUpOneRow() {
   std::fill(pixels.end() - rowPixels, pixels.end(), std::uint8_t{0});
   std::copy(state.text.begin() + textColumns, state.text.end(), state.text.begin());
   std::fill(state.text.end() - textColumns, state.text.end(), TextCell{});
-  forgetDamage(state.damage);
 }
 
 // As much of `text` as fits the current row; a filled row wraps at once. Returns the rest.
@@ -92,17 +90,6 @@ std::string_view putRun(SurfaceState& state, std::string_view text) {
   state.textColumn += static_cast<int>(run.size());
   if (state.textColumn > textColumns) endLine();
   return text.substr(run.size());
-}
-
-// The cells from where the text began to where it ends; rows it wrapped through are noted whole.
-void noteTextDamage(int row, int column, SurfaceState& state) {
-  const int top = (row - 1) * cellHeight;
-  if (state.textRow == row && state.textColumn > column) {
-    noteDamage(state.damage, {(column - 1) * cellWidth, top, (state.textColumn - 1) * cellWidth - 1, top + cellHeight - 1},
-               mixedColours);
-  } else {
-    noteDamage(state.damage, {0, top, frameWidth - 1, frameHeight - 1}, mixedColours);
-  }
 }
 
 }  // namespace
@@ -115,10 +102,7 @@ void setTextCursor(double row, double column) {
 void printText(std::string_view text) {
   if (text.empty()) return;
   SurfaceState& state = surface();
-  const int row = state.textRow;
-  const int column = state.textColumn;
   while (!text.empty()) text = putRun(state, text);
-  noteTextDamage(row, column, state);
 }
 
 void endLine() {
@@ -134,12 +118,9 @@ void endLine() {
 // A zone past the last column is the start of the next row.
 void nextZone() {
   SurfaceState& state = surface();
-  const int row = state.textRow;
-  const int column = state.textColumn;
   do {
     putRun(state, " ");
   } while ((state.textColumn - 1) % zoneWidth != 0);
-  noteTextDamage(row, column, state);
 }
 
 double textRow() { return surface().textRow; }
