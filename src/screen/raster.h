@@ -11,11 +11,6 @@ struct PixelPoint {
 
 inline bool isFinite(PixelPoint point) { return std::isfinite(point.x) && std::isfinite(point.y); }
 
-// 0 <= n < size in one comparison, for the raster loops: a negative n turns into a huge unsigned one.
-inline bool isBelow(long long n, long long size) {
-  return static_cast<unsigned long long>(n) < static_cast<unsigned long long>(size);
-}
-
 // A world point as a rounded pixel position; without a world window the coordinates are pixels.
 // Huge values stay huge and non-finite ones stay non-finite: the raster routines clip them.
 PixelPoint worldToPixel(double x, double y);
