@@ -1,7 +1,7 @@
 #include <climits>
 #include <optional>
 
-#include "screen/raster.h"
+#include "screen/line_raster.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "screen/raster.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
 #include "screen/visible_range.h"
+#include "screen/world_window.h"
 
 namespace {
 

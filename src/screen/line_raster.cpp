@@ -1,9 +1,10 @@
+#include "screen/line_raster.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
-#include "screen/raster.h"
 #include "screen/rounding.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-// Pixel-space primitives shared by the world-coordinate routines and the drawing language.
-
+// Pixel positions in doubles: a world point mapped to the frame may lie anywhere, even at infinity.
 struct PixelPoint {
   double x = 0;
   double y = 0;
@@ -17,6 +16,3 @@ PixelPoint worldToPixel(double x, double y);
 
 // Pixels per world unit along x, for circle radii.
 double worldToPixelScaleX();
-
-// A one-pixel line between two pixel positions, clipped to the frame; a non-finite end draws nothing.
-void rasterLine(PixelPoint from, PixelPoint to, int colour);
