@@ -48,13 +48,12 @@ const GlyphMasks& glyphMasks() {
   return masks;
 }
 
-// The rows of one cell, or of two side by side: a pair is painted with one 16-byte store a row.
-template <int cells>
-void paintCells(std::uint8_t* pixel, const std::uint64_t* const (&glyphs)[cells], std::uint64_t colourBytes) {
-  for (int y = 0; y < cellHeight; ++y, pixel += frameWidth) {
-    std::uint64_t rows[cells];
-    for (int i = 0; i < cells; ++i) rows[i] = glyphs[i][y] & colourBytes;
-    std::memcpy(pixel, rows, sizeof rows);
+// A glyph row is one masked store of its eight pixels.
+void paintCell(std::uint8_t* pixel, const std::array<std::uint64_t, cellHeight>& masks, std::uint64_t colourBytes) {
+  for (const std::uint64_t mask : masks) {
+    const std::uint64_t row = mask & colourBytes;
+    std::memcpy(pixel, &row, sizeof row);
+    pixel += frameWidth;
   }
 }
 
@@ -63,14 +62,15 @@ void paintRun(SurfaceState& state, std::string_view run) {
   const GlyphMasks& masks = glyphMasks();
   const auto colour = static_cast<std::uint8_t>(state.textColour);
   const std::uint64_t colourBytes = 0x0101010101010101 * colour;
-  auto* pixel = state.frame.pixels.data() + (state.textRow - 1) * cellHeight * frameWidth +
-                (state.textColumn - 1) * cellWidth;
-  const auto glyph = [&](std::size_t i) { return masks[static_cast<unsigned char>(run[i])].data(); };
-  std::size_t i = 0;
-  for (; i + 1 < run.size(); i += 2, pixel += 2 * cellWidth) paintCells<2>(pixel, {glyph(i), glyph(i + 1)}, colourBytes);
-  if (i < run.size()) paintCells<1>(pixel, {glyph(i)}, colourBytes);
+  std::uint8_t* pixel = state.frame.pixels.data() + (state.textRow - 1) * cellHeight * frameWidth +
+                        (state.textColumn - 1) * cellWidth;
   TextCell* cell = &state.text[(state.textRow - 1) * textColumns + state.textColumn - 1];
-  for (const char character : run) *cell++ = TextCell{static_cast<std::uint8_t>(character), colour, true};
+  for (const char character : run) {
+    const auto code = static_cast<unsigned char>(character);
+    paintCell(pixel, masks[code], colourBytes);
+    pixel += cellWidth;
+    *cell++ = TextCell{code, colour, true};
+  }
 }
 
 void scrollUpOneRow() {
