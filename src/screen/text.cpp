@@ -34,24 +34,10 @@ constexpr std::array<std::uint64_t, 256> rowMasks = [] {
   return masks;
 }();
 
-using GlyphMasks = std::array<std::array<std::uint64_t, cellHeight>, 256>;
-
-// The masks of every glyph's rows, made once from the glyph table, so a row costs one load and one store.
-const GlyphMasks& glyphMasks() {
-  static const GlyphMasks masks = [] {
-    GlyphMasks built{};
-    for (int character = 0; character < 256; ++character) {
-      for (int y = 0; y < cellHeight; ++y) built[character][y] = rowMasks[glyphBitmaps[character][y]];
-    }
-    return built;
-  }();
-  return masks;
-}
-
 // A glyph row is one masked store of its eight pixels.
-void paintCell(std::uint8_t* pixel, const std::array<std::uint64_t, cellHeight>& masks, std::uint64_t colourBytes) {
-  for (const std::uint64_t mask : masks) {
-    const std::uint64_t row = mask & colourBytes;
+void paintCell(std::uint8_t* pixel, unsigned char character, std::uint64_t colourBytes) {
+  for (const std::uint8_t bits : glyphBitmaps[character]) {
+    const std::uint64_t row = rowMasks[bits] & colourBytes;
     std::memcpy(pixel, &row, sizeof row);
     pixel += frameWidth;
   }
@@ -59,7 +45,6 @@ void paintCell(std::uint8_t* pixel, const std::array<std::uint64_t, cellHeight>&
 
 // Cells are painted whole, so a character covers whatever lay under it. The run lies within the row.
 void paintRun(SurfaceState& state, std::string_view run) {
-  const GlyphMasks& masks = glyphMasks();
   const auto colour = static_cast<std::uint8_t>(state.textColour);
   const std::uint64_t colourBytes = 0x0101010101010101 * colour;
   std::uint8_t* pixel = state.frame.pixels.data() + (state.textRow - 1) * cellHeight * frameWidth +
@@ -67,7 +52,7 @@ void paintRun(SurfaceState& state, std::string_view run) {
   TextCell* cell = &state.text[(state.textRow - 1) * textColumns + state.textColumn - 1];
   for (const char character : run) {
     const auto code = static_cast<unsigned char>(character);
-    paintCell(pixel, masks[code], colourBytes);
+    paintCell(pixel, code, colourBytes);
     pixel += cellWidth;
     *cell++ = TextCell{code, colour, true};
   }
