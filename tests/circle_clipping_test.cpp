@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "screen/screen.h"
 
@@ -36,6 +37,12 @@ Pixels referenceCircle(long long centreX, long long centreY, long long radius, s
   return pixels;
 }
 
+bool drawsAsReference(long long centreX, long long centreY, long long radius) {
+  openGraphicsScreen();
+  drawCircle(static_cast<double>(centreX), static_cast<double>(centreY), static_cast<double>(radius), 9);
+  return screenFrame().pixels == referenceCircle(centreX, centreY, radius, 9);
+}
+
 // Circles that the frame cuts, from every side and corner, so that whole stretches of a band have both
 // of their points outside: the band skips those and must find its way back to the same points after.
 TEST(CircleClippingTest, CutCirclesKeepEveryPointInsideTheFrame) {
@@ -43,10 +50,23 @@ TEST(CircleClippingTest, CutCirclesKeepEveryPointInsideTheFrame) {
                                   {660, 500}, {422, 170}, {320, 240}, {5, 474}};
   for (const auto& centre : centres) {
     for (const long long radius : {3LL, 40LL, 119LL, 273LL, 498LL, 700LL, 1500LL}) {
-      openGraphicsScreen();
-      drawCircle(static_cast<double>(centre[0]), static_cast<double>(centre[1]), static_cast<double>(radius), 9);
-      EXPECT_TRUE(screenFrame().pixels == referenceCircle(centre[0], centre[1], radius, 9))
+      EXPECT_TRUE(drawsAsReference(centre[0], centre[1], radius))
           << "centre " << centre[0] << "," << centre[1] << " radius " << radius;
+    }
+  }
+}
+
+// Centres just inside, on and just past each edge of the frame, with every radius up to a few times their
+// distance from it: for some of them a half chord's tie, where r^2 - d^2 is exactly k(k - 1) or k(k + 1),
+// falls on the edge, and a step too many there sets a pixel past it, a step too few leaves one out.
+TEST(CircleClippingTest, TiesOnTheFrameEdgesStayInside) {
+  for (long long past = -16; past <= 16; ++past) {
+    const long long centres[][2] = {{-past, 240}, {frameWidth - 1 + past, 201}, {333, -past}, {300, frameHeight - 1 + past}};
+    for (const auto& centre : centres) {
+      for (long long radius = 1; radius <= 3 * std::abs(past) + 30; ++radius) {
+        ASSERT_TRUE(drawsAsReference(centre[0], centre[1], radius))
+            << "centre " << centre[0] << "," << centre[1] << " radius " << radius;
+      }
     }
   }
 }

@@ -20,17 +20,17 @@ long double offCircle(long double dx, long double dy, long double radius) {
 }
 
 // Circles far larger than the frame, their centre down and to the left so that the arc crosses the frame
-// at about 45 degrees: its half chords change at almost every step. Radii below 2^25 step them as whole
-// numbers, larger ones take a root at every step; either way each point is the pixel nearest the circle
-// along its row or column, and every row of the frame gets one.
+// at about 45 degrees: its half chords change at almost every step. Each point is the pixel nearest the
+// circle along its row or column, and every row of the frame gets one; also where r^2 outgrows 64 bits.
 TEST(LargeCircleTest, ArcsAcrossTheFrameHoldTheNearestPixelsAndCoverEveryRow) {
   struct Case {
     const char* name;
     double radius;
   };
   const Case cases[] = {
-      {"a hundred thousand", 1e5},{"just below 2^25", 0x1p25 - 1}, {"2^25", 0x1p25},
-      {"just past 2^25", 0x1p25 + 3}, {"near 2^26", 0x1p26 - 5},
+      {"a hundred thousand", 1e5},     {"just below 2^25", 0x1p25 - 1}, {"2^25", 0x1p25},
+      {"just past 2^25", 0x1p25 + 3},  {"near 2^26", 0x1p26 - 5},       {"just past 2^32", 0x1p32 + 7},
+      {"a million million", 1e12},
   };
   for (const Case& c : cases) {
     openGraphicsScreen();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "screen/raster.h"
 #include "screen/screen.h"
+#include "screen/world_window.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <climits>
 #include <optional>
 
-#include "screen/raster.h"
+#include "screen/line_raster.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
 
@@ -59,7 +59,7 @@ void move(Step step, long long count, Prefixes prefixes) {
   // Integer division cuts toward zero, as the scale rule wants.
   const PixelPoint to{from.x + static_cast<double>(step.dx * count * scale / 4),
                       from.y + static_cast<double>(step.dy * count * scale / 4)};
-  if (!prefixes.blank) rasterStroke(from, to, state.drawingColour);
+  if (!prefixes.blank) rasterLine(from, to, state.drawingColour);
   if (!prefixes.stay) {
     state.cursorX = to.x;
     state.cursorY = to.y;

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "screen/damage_log.h"
-#include "screen/raster.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
+#include "screen/visible_range.h"
+#include "screen/world_window.h"
 
 namespace {
 
@@ -98,7 +98,6 @@ void claimRunsTouching(Fill& fill, int row, int first, int last, const Span& par
 // Toward its parent's row a run only looks past the parent's ends. Those ranges are mostly empty, and
 // are left out before the call: the calls are much of a run's cost.
 void claimRow(Fill& fill, const Span& span, int row) {
-  if (row < 0 || row >= frameHeight) return;
   if (row != span.parentRow) {
     claimRunsTouching(fill, row, span.first, span.last, span);
     return;
@@ -111,35 +110,30 @@ void claimRow(Fill& fill, const Span& span, int row) {
   }
 }
 
-void widen(PixelRect& rect, const Span& span) {
-  rect = {std::min<int>(rect.left, span.first), std::min<int>(rect.top, span.row), std::max<int>(rect.right, span.last),
-          std::max<int>(rect.bottom, span.row)};
+// The rows above and below a run, where they lie in the frame.
+void claimNeighbourRows(Fill& fill, const Span& span) {
+  const PixelRange rows = visibleRange(span.row - 1, span.row + 1, frameHeight);
+  for (int row = rows.first; row <= rows.last; ++row) {
+    if (row != span.row) claimRow(fill, span, row);
+  }
 }
 
 }  // namespace
 
 // A scanline fill over a queue of claimed runs; it paints every pixel 4-connected to the seed that is not of
-// the border colour. Flattened: a run costs a handful of small calls, which inlined cost less.
-[[gnu::flatten]] void fillArea(double x, double y, double fill, double border) {
+// the border colour.
+void fillArea(double x, double y, double fill, double border) {
   const PixelPoint seed = worldToPixel(x, y);
-  if (!(seed.x >= 0 && seed.x < frameWidth && seed.y >= 0 && seed.y < frameHeight)) return;
-  const int seedRow = static_cast<int>(seed.y);
-  const int seedColumn = static_cast<int>(seed.x);
+  const PixelRange seedColumn = visibleRange(seed.x, seed.x, frameWidth);
+  const PixelRange seedRow = visibleRange(seed.y, seed.y, frameHeight);
+  if (seedColumn.empty() || seedRow.empty()) return;
   const auto borderColour = static_cast<std::uint8_t>(lowColourBits(border));
   Fill area{surface().frame.pixels.data(), borderColour, static_cast<std::uint8_t>(lowColourBits(fill)),
             std::uint64_t{0x0101010101010101} * borderColour, 0};
-  if (rowStart(area, seedRow)[seedColumn] == area.border) return;
+  if (rowStart(area, seedRow.first)[seedColumn.first] == area.border) return;
   // The seed's run stands as its own parent, a row no neighbour has.
-  const auto seedRowBits = static_cast<std::uint16_t>(seedRow);
-  claimRunsTouching(area, seedRow, seedColumn, seedColumn, Span{seedRowBits, 0, 0, seedRowBits, 0, 0});
-  for (std::size_t next = 0; next < area.spanCount; ++next) {
-    claimRow(area, spans[next], spans[next].row - 1);
-    claimRow(area, spans[next], spans[next].row + 1);
-  }
-  PixelRect painted{frameWidth, frameHeight, -1, -1};
-  for (std::size_t i = 0; i < area.spanCount; ++i) {
-    claimedRuns[pixelIndex(spans[i].row, spans[i].first)] = false;
-    widen(painted, spans[i]);
-  }
-  noteDamage(surface().damage, painted, area.colour);
+  const auto seedRowBits = static_cast<std::uint16_t>(seedRow.first);
+  claimRunsTouching(area, seedRow.first, seedColumn.first, seedColumn.first, Span{seedRowBits, 0, 0, seedRowBits, 0, 0});
+  for (std::size_t next = 0; next < area.spanCount; ++next) claimNeighbourRows(area, spans[next]);
+  for (std::size_t i = 0; i < area.spanCount; ++i) claimedRuns[pixelIndex(spans[i].row, spans[i].first)] = false;
 }

@@ -1,20 +1,34 @@
+#include "screen/line_raster.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
-#include "screen/line_raster.h"
 #include "screen/rounding.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
+#include "screen/visible_range.h"
 
 namespace {
+
+// A line seen along its longer axis m, with n the other axis, and m0 <= m1.
+struct AxisLine {
+  double m0;
+  double n0;
+  double m1;
+  double n1;
+  int mSize;
+  int nSize;
+  int mStride;
+  int nStride;
+};
 
 // Up to exactPixels from the frame, the raster works on the rounded end points as they are: its products
 // fit in 128 bits. An end beyond is pulled in to farPixels along the major axis in doubles; a double that
 // large is coarser than hundreds of pixels anyway.
-constexpr double exactPixels = 2305843009213693952.0;
-constexpr double farPixels = 16777216;
+constexpr double exactPixels = 0x1p61;
+constexpr double farPixels = 0x1p24;
 
 __extension__ typedef __int128 Wide;
 
@@ -30,182 +44,96 @@ AxisLine alongMajorAxis(PixelPoint from, PixelPoint to) {
   return line;
 }
 
-bool missesFrame(const AxisLine& line) {
-  return line.m1 < 0 || line.m0 >= line.mSize || (line.n0 < 0 && line.n1 < 0) ||
-         (line.n0 >= line.nSize && line.n1 >= line.nSize);
-}
-
-// Only called when the line reaches the frame along m, so the m extent is not zero. Its slope is at most 1:
-// once the m ends are within exactPixels, the n ends of a line that can still be seen fit in 64 bits.
+// Only called when the line reaches the frame along m, so the m extent is not zero. Each far end is placed
+// from the other end, which is near or already pulled in: from a near end it lands where the line runs,
+// and either way the slope stays at most 1, so the n ends of a line that can still be seen fit in 64 bits.
 void pullInFarEnds(AxisLine& line) {
   if (!(line.m0 < -exactPixels || line.m1 > exactPixels)) return;
-  const AxisLine original = line;
-  const double slope = (original.n1 * 0.5 - original.n0 * 0.5) / (original.m1 * 0.5 - original.m0 * 0.5);
-  if (original.m0 < -exactPixels) {
+  const double slope = (line.n1 * 0.5 - line.n0 * 0.5) / (line.m1 * 0.5 - line.m0 * 0.5);
+  if (line.m0 < -exactPixels) {
+    line.n0 = roundHalfAway(line.n1 - (line.m1 + farPixels) * slope);
     line.m0 = -farPixels;
-    line.n0 = roundHalfAway(original.n0 + (-farPixels - original.m0) * slope);
   }
-  if (original.m1 > exactPixels) {
+  if (line.m1 > exactPixels) {
+    line.n1 = roundHalfAway(line.n0 + (farPixels - line.m0) * slope);
     line.m1 = farPixels;
-    line.n1 = roundHalfAway(original.n1 - (original.m1 - farPixels) * slope);
   }
 }
 
-// A line along an axis: n stays n0, so the pixels are one run, a plain fill when it lies along a row.
-void rasterStraightLine(const AxisLine& line, long long first, long long last, int colour) {
-  const auto n = static_cast<long long>(line.n0);
-  if (n < 0 || n >= line.nSize) return;
-  std::uint8_t* pixel = surface().frame.pixels.data() + first * line.mStride + n * line.nStride;
-  if (line.mStride == 1) {
-    std::fill_n(pixel, last - first + 1, static_cast<std::uint8_t>(colour));
-    return;
-  }
-  const long long stride = line.mStride;
-  for (long long m = first; m <= last; ++m, pixel += stride) *pixel = static_cast<std::uint8_t>(colour);
-}
-
-struct Division {
-  long long quotient;
-  std::uint64_t remainder;
+// The line in whole pixels. At step s from m0 its n is n0 + direction * q(s), with the share
+// q(s) = (2 s a + dm) div 2 dm for a = |n1 - n0|: s a / dm rounded with halves away from zero, so that a
+// line and its mirror image set mirrored pixels. q never falls as s grows.
+struct PixelLine {
+  long long m0;
+  long long n0;
+  long long dm;
+  long long a;
+  long long direction;
 };
 
-// Both operands are at least zero. Wide division is a library call and narrower ones are quicker, so
-// operands take the narrowest division they fit.
-Division divide(Wide dividend, Wide divisor) {
-  if (dividend <= UINT32_MAX && divisor <= UINT32_MAX) {
-    const auto a = static_cast<std::uint32_t>(dividend);
-    const auto b = static_cast<std::uint32_t>(divisor);
-    return {static_cast<long long>(a / b), a % b};
-  }
-  constexpr Wide narrow = Wide{1} << 63;
-  if (dividend < narrow && divisor < narrow) {
-    const auto a = static_cast<std::uint64_t>(dividend);
-    const auto b = static_cast<std::uint64_t>(divisor);
-    return {static_cast<long long>(a / b), a % b};
-  }
-  return {static_cast<long long>(dividend / divisor), static_cast<std::uint64_t>(dividend % divisor)};
-}
-
-// The minor coordinate at step s from m0 is n0 + s * dn / dm, rounded with halves away from zero, so a
-// line and its mirror image set mirrored pixels. Its magnitude is (2 s |dn| + dm) div 2 dm: one wide
-// division at the first visible step, then each step adds 2 |dn| to the dividend and carries the remainder.
-// The remainders stay below 4 dm <= 2^64, so they fit unsigned 64 bits.
-void rasterSlopedLine(const AxisLine& line, long long first, long long last, int colour) {
+PixelLine inWholePixels(const AxisLine& line) {
   const auto m0 = static_cast<long long>(line.m0);
   const auto n0 = static_cast<long long>(line.n0);
-  const long long dm = static_cast<long long>(line.m1) - m0;
   const long long dn = static_cast<long long>(line.n1) - n0;
-  const long long direction = dn < 0 ? -1 : 1;
-  const Wide twiceDn = 2 * (dn < 0 ? -static_cast<Wide>(dn) : static_cast<Wide>(dn));
-  const Wide twiceDm = 2 * static_cast<Wide>(dm);
-  const Division start = divide(static_cast<Wide>(first - m0) * twiceDn + dm, twiceDm);
-  const Division slope = divide(twiceDn, twiceDm);
-  long long n = n0 + direction * start.quotient;
-  std::uint64_t remainder = start.remainder;
-  const long long nStep = direction * slope.quotient;
-  const std::uint64_t remainderStep = slope.remainder;
+  return {m0, n0, static_cast<long long>(line.m1) - m0, dn < 0 ? -dn : dn, dn < 0 ? -1 : 1};
+}
+
+// The frame's part of the line along m: the steps whose n lies within `across`, the frame's part of the
+// line along n. q(s) >= q exactly when s >= (2q - 1) dm / 2a, and q(s) <= q exactly when 2 s a < (2q + 1) dm.
+PixelRange visibleSteps(const PixelLine& line, PixelRange across, int mSize) {
+  if (line.a == 0) return visibleRange(static_cast<double>(line.m0), static_cast<double>(line.m0 + line.dm), mSize);
+  const long long qLow = line.direction > 0 ? across.first - line.n0 : line.n0 - across.last;
+  const long long qHigh = line.direction > 0 ? across.last - line.n0 : line.n0 - across.first;
+  const Wide twiceA = 2 * static_cast<Wide>(line.a);
+  const Wide first = qLow == 0 ? 0 : ((2 * static_cast<Wide>(qLow) - 1) * line.dm + twiceA - 1) / twiceA;
+  const Wide last = std::min<Wide>(line.dm, ((2 * static_cast<Wide>(qHigh) + 1) * line.dm - 1) / twiceA);
+  return visibleRange(static_cast<double>(line.m0 + first), static_cast<double>(line.m0 + last), mSize);
+}
+
+// One wide division at the first visible step; then each step adds 2a to the dividend, and n moves one
+// pixel more when the remainder carries past 2 dm. The remainders stay below 4 dm <= 2^64, so they fit
+// unsigned 64 bits. A line along a row is one fill.
+void paintSteps(const PixelLine& line, const AxisLine& axes, PixelRange steps, std::uint8_t colour) {
+  std::uint8_t* pixels = surface().frame.pixels.data();
+  if (line.a == 0 && axes.mStride == 1) {
+    std::fill_n(pixels + line.n0 * axes.nStride + steps.first, steps.last - steps.first + 1, colour);
+    return;
+  }
+  // Not a row, so dm > 0: a line of one pixel lies along a row.
+  const Wide twiceA = 2 * static_cast<Wide>(line.a);
+  const Wide twiceDm = 2 * static_cast<Wide>(line.dm);
+  const Wide start = (steps.first - line.m0) * twiceA + line.dm;
+  const long long n = line.n0 + line.direction * static_cast<long long>(start / twiceDm);
+  long long index = steps.first * axes.mStride + n * axes.nStride;
+  const long long indexStep = axes.mStride + line.direction * static_cast<long long>(twiceA / twiceDm) * axes.nStride;
+  const long long carryStep = line.direction * axes.nStride;
+  auto remainder = static_cast<std::uint64_t>(start % twiceDm);
+  const auto remainderStep = static_cast<std::uint64_t>(twiceA % twiceDm);
   const auto carryAt = static_cast<std::uint64_t>(twiceDm);
-  // n moves one way only, so the visible pixels form one stretch: the steps before it are only stepped
-  // through, and the line ends where n leaves the frame. Inside, the frame index steps along with n.
-  long long m = first;
-  const auto step = [&] {
-    n += nStep;
+  for (int m = steps.first; m <= steps.last; ++m) {
+    pixels[index] = colour;
+    index += indexStep;
     remainder += remainderStep;
-    if (remainder < carryAt) return false;
-    remainder -= carryAt;
-    n += direction;
-    return true;
-  };
-  // A copy: a store through a byte pointer could change anything read through `line`.
-  const long long nSize = line.nSize;
-  for (; m <= last && (n < 0 || n >= nSize); ++m) step();
-  if (m > last) return;
-  std::uint8_t* pixels = surface().frame.pixels.data();
-  long long index = m * line.mStride + n * line.nStride;
-  const long long indexStep = line.mStride + nStep * line.nStride;
-  const long long carryStep = direction * line.nStride;
-  for (; m <= last && isBelow(n, nSize); ++m) {
-    pixels[index] = static_cast<std::uint8_t>(colour);
-    index += step() ? indexStep + carryStep : indexStep;
-  }
-}
-
-}  // namespace
-
-// The minor coordinate is what a DDA from m0 would give, whichever stretch of the line is painted.
-void rasterAxisSpan(const AxisLine& line, long long first, long long last, int colour) {
-  if (line.n0 == line.n1) {
-    rasterStraightLine(line, first, last, colour);
-  } else {
-    rasterSlopedLine(line, first, last, colour);
-  }
-}
-
-namespace {
-
-// The line through the rounded ends along its major axis, and the stretch of it within the frame.
-struct VisibleLine {
-  AxisLine line;
-  long long first;
-  long long last;
-};
-
-bool findVisible(PixelPoint from, PixelPoint to, VisibleLine& visible) {
-  from = {roundHalfAway(from.x), roundHalfAway(from.y)};
-  to = {roundHalfAway(to.x), roundHalfAway(to.y)};
-  if (!isFinite(from) || !isFinite(to)) return false;
-  AxisLine& line = visible.line;
-  line = alongMajorAxis(from, to);
-  if (missesFrame(line)) return false;
-  pullInFarEnds(line);
-  if (missesFrame(line)) return false;
-  visible.first = std::max(static_cast<long long>(line.m0), 0LL);
-  visible.last = std::min(static_cast<long long>(line.m1), line.mSize - 1LL);
-  return true;
-}
-
-// Markers and letters are mostly a few pixels between whole pixel positions, along an axis or a diagonal:
-// there the line's pixels are the start and each unit step after it, plotted without the general setup.
-bool paintShortStroke(PixelPoint from, PixelPoint to, int colour) {
-  const double dx = to.x - from.x;
-  const double dy = to.y - from.y;
-  const bool along = dx == 0 || dy == 0 || std::fabs(dx) == std::fabs(dy);
-  if (!(along && std::fabs(dx) <= shortStroke && std::fabs(dy) <= shortStroke && std::fabs(from.x) < 0x1p30 &&
-        std::fabs(from.y) < 0x1p30 && from.x == std::trunc(from.x) && from.y == std::trunc(from.y) &&
-        dx == std::trunc(dx) && dy == std::trunc(dy))) {
-    return false;
-  }
-  const auto x = static_cast<int>(from.x);
-  const auto y = static_cast<int>(from.y);
-  const int stepX = (dx > 0) - (dx < 0);
-  const int stepY = (dy > 0) - (dy < 0);
-  const auto steps = static_cast<int>(std::max(std::fabs(dx), std::fabs(dy)));
-  std::uint8_t* pixels = surface().frame.pixels.data();
-  for (int i = 0; i <= steps; ++i) {
-    const int px = x + i * stepX;
-    const int py = y + i * stepY;
-    if (px >= 0 && px < frameWidth && py >= 0 && py < frameHeight) {
-      pixels[py * frameWidth + px] = static_cast<std::uint8_t>(colour);
+    if (remainder >= carryAt) {
+      remainder -= carryAt;
+      index += carryStep;
     }
   }
-  const PixelRect rect{std::max(std::min(x, x + steps * stepX), 0), std::max(std::min(y, y + steps * stepY), 0),
-                       std::min(std::max(x, x + steps * stepX), frameWidth - 1),
-                       std::min(std::max(y, y + steps * stepY), frameHeight - 1)};
-  if (rect.left <= rect.right && rect.top <= rect.bottom) noteDamage(surface().damage, rect, colour);
-  return true;
 }
 
 }  // namespace
 
 void rasterLine(PixelPoint from, PixelPoint to, int colour) {
-  VisibleLine visible;
-  if (!findVisible(from, to, visible)) return;
-  rasterAxisSpan(visible.line, visible.first, visible.last, colour);
-  noteDamage(surface().damage, lineRect(visible.line, visible.first, visible.last), colour);
-}
-
-void rasterStroke(PixelPoint from, PixelPoint to, int colour) {
-  if (paintShortStroke(from, to, colour)) return;
-  VisibleLine visible;
-  if (findVisible(from, to, visible)) paintRememberedLine(visible.line, visible.first, visible.last, colour);
+  from = {roundHalfAway(from.x), roundHalfAway(from.y)};
+  to = {roundHalfAway(to.x), roundHalfAway(to.y)};
+  if (!isFinite(from) || !isFinite(to)) return;
+  AxisLine line = alongMajorAxis(from, to);
+  if (visibleRange(line.m0, line.m1, line.mSize).empty()) return;
+  pullInFarEnds(line);
+  const PixelRange across = visibleRange(std::min(line.n0, line.n1), std::max(line.n0, line.n1), line.nSize);
+  if (across.empty()) return;
+  const PixelLine pixels = inWholePixels(line);
+  const PixelRange steps = visibleSteps(pixels, across, line.mSize);
+  if (steps.empty()) return;
+  paintSteps(pixels, line, steps, static_cast<std::uint8_t>(colour));
 }

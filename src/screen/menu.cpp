@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "screen/damage_log.h"
 #include "screen/font_items.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
@@ -53,7 +52,6 @@ void copyIn(const PaintedBar& bar, SurfaceState& state) {
   std::copy_n(bar.cells.begin(), bar.columns, state.text.begin());
   state.textColour = bar.colour;
   state.textColumn = bar.columns + 1;
-  noteDamage(state.damage, {0, 0, static_cast<int>(width) - 1, cellHeight - 1}, mixedColours);
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ void openGraphicsScreen() {
 
 void clearScreen() {
   surfaceState.frame.pixels.fill(0);
-  forgetDamage(surfaceState.damage);
   surfaceState.text.fill(TextCell{});
   surfaceState.textRow = 1;
   surfaceState.textColumn = 1;

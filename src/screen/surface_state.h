@@ -1,9 +1,7 @@
 #pragma once
 
-#include "screen/damage_log.h"
 #include "screen/frame.h"
 #include "screen/host.h"
-#include "screen/line_memo.h"
 
 // The surface's own state, shared by the files of this folder only.
 struct WorldWindow {
@@ -26,8 +24,6 @@ struct SurfaceState {
   int drawingScale = 4;
   int drawingColour = 15;
   WorldWindow window;
-  DamageLog damage;
-  LineMemo lines;
   Host* host = nullptr;
 };
 

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "screen/damage_log.h"
 #include "screen/glyph_bitmaps.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
@@ -33,43 +32,28 @@ constexpr std::array<std::uint64_t, 256> rowMasks = [] {
   return masks;
 }();
 
-using GlyphMasks = std::array<std::array<std::uint64_t, cellHeight>, 256>;
-
-// The masks of every glyph's rows, made once from the glyph table, so a row costs one load and one store.
-const GlyphMasks& glyphMasks() {
-  static const GlyphMasks masks = [] {
-    GlyphMasks built{};
-    for (int character = 0; character < 256; ++character) {
-      for (int y = 0; y < cellHeight; ++y) built[character][y] = rowMasks[glyphBitmaps[character][y]];
-    }
-    return built;
-  }();
-  return masks;
-}
-
-// The rows of one cell, or of two side by side: a pair is painted with one 16-byte store a row.
-template <int cells>
-void paintCells(std::uint8_t* pixel, const std::uint64_t* const (&glyphs)[cells], std::uint64_t colourBytes) {
-  for (int y = 0; y < cellHeight; ++y, pixel += frameWidth) {
-    std::uint64_t rows[cells];
-    for (int i = 0; i < cells; ++i) rows[i] = glyphs[i][y] & colourBytes;
-    std::memcpy(pixel, rows, sizeof rows);
+// A glyph row is one masked store of its eight pixels.
+void paintCell(std::uint8_t* pixel, unsigned char character, std::uint64_t colourBytes) {
+  for (const std::uint8_t bits : glyphBitmaps[character]) {
+    const std::uint64_t row = rowMasks[bits] & colourBytes;
+    std::memcpy(pixel, &row, sizeof row);
+    pixel += frameWidth;
   }
 }
 
 // Cells are painted whole, so a character covers whatever lay under it. The run lies within the row.
 void paintRun(SurfaceState& state, std::string_view run) {
-  const GlyphMasks& masks = glyphMasks();
   const auto colour = static_cast<std::uint8_t>(state.textColour);
   const std::uint64_t colourBytes = 0x0101010101010101 * colour;
-  auto* pixel = state.frame.pixels.data() + (state.textRow - 1) * cellHeight * frameWidth +
-                (state.textColumn - 1) * cellWidth;
-  const auto glyph = [&](std::size_t i) { return masks[static_cast<unsigned char>(run[i])].data(); };
-  std::size_t i = 0;
-  for (; i + 1 < run.size(); i += 2, pixel += 2 * cellWidth) paintCells<2>(pixel, {glyph(i), glyph(i + 1)}, colourBytes);
-  if (i < run.size()) paintCells<1>(pixel, {glyph(i)}, colourBytes);
+  std::uint8_t* pixel = state.frame.pixels.data() + (state.textRow - 1) * cellHeight * frameWidth +
+                        (state.textColumn - 1) * cellWidth;
   TextCell* cell = &state.text[(state.textRow - 1) * textColumns + state.textColumn - 1];
-  for (const char character : run) *cell++ = TextCell{static_cast<std::uint8_t>(character), colour, true};
+  for (const char character : run) {
+    const auto code = static_cast<unsigned char>(character);
+    paintCell(pixel, code, colourBytes);
+    pixel += cellWidth;
+    *cell++ = TextCell{code, colour, true};
+  }
 }
 
 void scrollUpOneRow() {
@@ -80,7 +64,6 @@ void scrollUpOneRow() {
   std::fill(pixels.end() - rowPixels, pixels.end(), std::uint8_t{0});
   std::copy(state.text.begin() + textColumns, state.text.end(), state.text.begin());
   std::fill(state.text.end() - textColumns, state.text.end(), TextCell{});
-  forgetDamage(state.damage);
 }
 
 // As much of `text` as fits the current row; a filled row wraps at once. Returns the rest.
@@ -90,17 +73,6 @@ std::string_view putRun(SurfaceState& state, std::string_view text) {
   state.textColumn += static_cast<int>(run.size());
   if (state.textColumn > textColumns) endLine();
   return text.substr(run.size());
-}
-
-// The cells from where the text began to where it ends; rows it wrapped through are noted whole.
-void noteTextDamage(int row, int column, SurfaceState& state) {
-  const int top = (row - 1) * cellHeight;
-  if (state.textRow == row && state.textColumn > column) {
-    noteDamage(state.damage, {(column - 1) * cellWidth, top, (state.textColumn - 1) * cellWidth - 1, top + cellHeight - 1},
-               mixedColours);
-  } else {
-    noteDamage(state.damage, {0, top, frameWidth - 1, frameHeight - 1}, mixedColours);
-  }
 }
 
 }  // namespace
@@ -113,10 +85,7 @@ void setTextCursor(double row, double column) {
 void printText(std::string_view text) {
   if (text.empty()) return;
   SurfaceState& state = surface();
-  const int row = state.textRow;
-  const int column = state.textColumn;
   while (!text.empty()) text = putRun(state, text);
-  noteTextDamage(row, column, state);
 }
 
 void endLine() {
@@ -132,12 +101,9 @@ void endLine() {
 // A zone past the last column is the start of the next row.
 void nextZone() {
   SurfaceState& state = surface();
-  const int row = state.textRow;
-  const int column = state.textColumn;
   do {
     putRun(state, " ");
   } while ((state.textColumn - 1) % zoneWidth != 0);
-  noteTextDamage(row, column, state);
 }
 
 double textRow() { return surface().textRow; }

@@ -1,7 +1,8 @@
+#include "screen/world_window.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "screen/raster.h"
 #include "screen/rounding.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
