@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/font_items.h"
+#include "screen/font_data.h"
 
 namespace {
 

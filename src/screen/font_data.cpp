@@ -1,6 +1,6 @@
 #include <string>
 
-#include "screen/font_items.h"
+#include "screen/font_data.h"
 
 namespace {
 

@@ -12,8 +12,3 @@ struct ItemReader {
 
 // The next item; past the end of the text every item is empty.
 std::string_view readItem(ItemReader& reader);
-
-// The font data: per glyph its string and a label, in the order of the codes loaded.
-ItemReader fontItems();
-// The menu words, which follow the font data.
-ItemReader menuWordItems();

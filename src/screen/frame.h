@@ -26,15 +26,3 @@ struct TextCell {
 };
 
 using TextShadow = std::array<TextCell, textRows * textColumns>;
-
-struct Rgb {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-};
-
-// Entry 0 to 63 of the EGA palette.
-Rgb egaColour(int entry);
-
-// The 16 colours as they show now: colour 0 is the frame's background entry.
-std::array<Rgb, 16> framePalette(const Frame& frame);

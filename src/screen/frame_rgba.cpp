@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "screen/palette.h"
+
 // Each colour's four bytes are packed once, so a pixel costs one look-up and one four-byte copy.
 void frameToRgba(const Frame& frame, std::uint8_t* rgba) {
   const std::array<Rgb, 16> palette = framePalette(frame);

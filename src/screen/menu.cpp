@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "screen/font_items.h"
+#include "screen/font_data.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "screen/font_items.h"
+#include "screen/font_data.h"
 
 namespace {
 

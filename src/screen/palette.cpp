@@ -1,4 +1,4 @@
-#include "screen/frame.h"
+#include "screen/palette.h"
 
 namespace {
 

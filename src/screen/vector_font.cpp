@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "screen/font_items.h"
+#include "screen/font_data.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
 

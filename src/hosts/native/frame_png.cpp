@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "screen/palette.h"
+
 bool writeFramePng(const Frame& frame, const std::string& path) {
   const auto colours = framePalette(frame);
   std::array<std::uint8_t, 3 * colours.size()> colourMap{};
