@@ -99,6 +99,8 @@ void BrowserHost::waitForKey() {
     show(PageState::waiting);
     quolvane_waitForKey();
   }
+  // The browser has had its turns during the wait: a short drawing after the key paints in one go.
+  lastYield_ = emscripten_get_now();
 }
 
 void BrowserHost::pause(double ticks) {

@@ -14,7 +14,11 @@ var quolvaneText = (function () {
   });
 
   function showRow(index, text) {
-    while (rowElements.length <= index) rowElements.push(region.appendChild(document.createElement('div')));
+    while (rowElements.length <= index) {
+      const row = region.appendChild(document.createElement('div'));
+      row.hidden = true;
+      rowElements.push(row);
+    }
     const row = rowElements[index];
     if (row.textContent === text) return;
     row.textContent = text;
