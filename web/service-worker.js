@@ -5,7 +5,9 @@ const cacheName = 'quolvane-@QUOLVANE_BUILD_ID@';
 const pageFiles = [@QUOLVANE_CACHED_FILES@];
 
 self.addEventListener('install', function (event) {
-  event.waitUntil(caches.open(cacheName).then(function (cache) { return cache.addAll(pageFiles); })
+  // Past the browser's own cache, which may still hold the files of the build before.
+  const requests = pageFiles.map(function (file) { return new Request(file, { cache: 'reload' }); });
+  event.waitUntil(caches.open(cacheName).then(function (cache) { return cache.addAll(requests); })
     .then(function () { return self.skipWaiting(); }));
 });
 

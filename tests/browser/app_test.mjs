@@ -2,11 +2,13 @@
 // text rows, keeps pictures in its address, runs offline, and paints a key no later than a bare page.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pathToFileURL } from 'node:url';
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, cpSync, readFileSync } from 'node:fs';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { join } from 'node:path';
 import { startServer } from '../../web/serve.mjs';
 import {
-  assertShows, headlessRows, openPage, profileBrowser, shared, stepLimit, waitForState, webDir,
+  assertShows, headlessRows, openPage, profileBrowser, scratchFolder, shared, stepLimit, waitForState, webDir,
 } from './page_lib.mjs';
 
 // The tests run side by side, each in a browser context of its own.
@@ -358,6 +360,38 @@ describe('the page as an app', { concurrency: true }, () => {
       await waitForState(page, 'waiting');
       await assertShows(page, '');
     });
+  });
+
+  // What the build does after its files: the service worker named again after them.
+  function nameCache(folder) {
+    const worker = join(folder, 'service-worker.js');
+    const names = readFileSync(worker, 'utf8').match(/const pageFiles = \[(.*)\];/)[1].match(/[^', ]+/g);
+    const files = names.filter((name) => name !== './').map((name) => join(folder, name));
+    const source = (path) => fileURLToPath(new URL(`../../${path}`, import.meta.url));
+    execFileSync('cmake', [`-DTEMPLATE=${source('web/service-worker.js')}`, `-DOUTPUT=${worker}`,
+      `-DFILES=${files.join(';')}`, '-P', source('cmake/service_worker.cmake')]);
+  }
+
+  test('a new build replaces the cached one', stepLimit, async (t) => {
+    const folder = scratchFolder('web');
+    cpSync(webDir, folder, { recursive: true });
+    const ownServer = await startServer(folder, 0);
+    const context = await profileBrowser(t);
+    const page = await context.newPage();
+    await page.goto(`http://127.0.0.1:${ownServer.address().port}/`);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+    const [oldCache] = await page.evaluate(() => caches.keys());
+    appendFileSync(join(folder, 'start.js'), '\nwindow.newBuild = true;\n');
+    nameCache(folder);
+    await page.reload();
+    for (let names = [oldCache]; names.length !== 1 || names[0] === oldCache; await page.waitForTimeout(50)) {
+      names = await page.evaluate(() => caches.keys());
+    }
+    ownServer.closeAllConnections();
+    await new Promise((done) => ownServer.close(done));
+    await page.reload();
+    await waitForState(page, 'waiting');
+    assert.equal(await page.evaluate(() => window.newBuild), true, 'offline, the page is the old build');
   });
 
   test('opened as a file, the page says to serve it', stepLimit, async (t) => {

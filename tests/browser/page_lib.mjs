@@ -47,9 +47,16 @@ after(async () => {
 
 let runs = 0;
 
+// A fresh folder in the scratch folder.
+export function scratchFolder(name) {
+  const folder = join(scratch, `${name}-${++runs}`);
+  mkdirSync(folder);
+  return folder;
+}
+
 // A browser of its own with a profile in the scratch folder, closed after the test `t`.
 export async function profileBrowser(t) {
-  const context = await launchChromiumProfile(join(scratch, `profile-${++runs}`));
+  const context = await launchChromiumProfile(scratchFolder('profile'));
   t.after(() => context.close());
   return context;
 }
