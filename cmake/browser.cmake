@@ -2,8 +2,10 @@
 set(QUOLVANE_WEB_OUTPUT ${CMAKE_BINARY_DIR}/web CACHE PATH "Folder that receives the page's static files")
 
 set(browserDir ${CMAKE_SOURCE_DIR}/src/hosts/browser)
-set(QUOLVANE_BROWSER_SOURCES ${browserDir}/browser_host.cpp ${browserDir}/page_keys.cpp ${browserDir}/main.cpp)
-set(QUOLVANE_BROWSER_SCRIPTS ${browserDir}/keyboard.js ${browserDir}/screen.js)
+set(QUOLVANE_BROWSER_SOURCES
+  ${browserDir}/browser_host.cpp ${browserDir}/page_keys.cpp ${browserDir}/picture_script.cpp ${browserDir}/main.cpp)
+set(QUOLVANE_BROWSER_SCRIPTS ${browserDir}/address.js ${browserDir}/keyboard.js ${browserDir}/key_row.js
+  ${browserDir}/menu_taps.js ${browserDir}/screen.js ${browserDir}/text_rows.js)
 set(QUOLVANE_BROWSER_LIBRARY ${browserDir}/page_imports.js)
 
 add_executable(quolvane_browser ${QUOLVANE_BROWSER_SOURCES})
@@ -22,6 +24,20 @@ target_link_options(quolvane_browser PRIVATE
   "SHELL:--js-library ${QUOLVANE_BROWSER_LIBRARY}"
   ${preJsOptions})
 
-foreach(pageFile index.html quolvane.css)
+set(pageFiles index.html quolvane.css layout.js start.js manifest.webmanifest icon.svg)
+foreach(pageFile ${pageFiles})
   configure_file(${CMAKE_SOURCE_DIR}/web/${pageFile} ${QUOLVANE_WEB_OUTPUT}/${pageFile} COPYONLY)
 endforeach()
+
+# The service worker caches every file of the page under a name made from their hash.
+set(cachedFiles ${pageFiles} quolvane.js quolvane.wasm)
+list(TRANSFORM cachedFiles PREPEND ${QUOLVANE_WEB_OUTPUT}/ OUTPUT_VARIABLE cachedPaths)
+add_custom_command(OUTPUT ${QUOLVANE_WEB_OUTPUT}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/service-worker.js
+    -DOUTPUT=${QUOLVANE_WEB_OUTPUT}/service-worker.js "-DFILES=${cachedPaths}"
+    -P ${CMAKE_CURRENT_LIST_DIR}/service_worker.cmake
+  DEPENDS quolvane_browser ${cachedPaths} ${CMAKE_SOURCE_DIR}/web/service-worker.js
+    ${CMAKE_CURRENT_LIST_DIR}/service_worker.cmake
+  COMMENT "Naming the page's cache after its files"
+  VERBATIM)
+add_custom_target(quolvane_page ALL DEPENDS ${QUOLVANE_WEB_OUTPUT}/service-worker.js)

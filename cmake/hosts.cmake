@@ -1,7 +1,8 @@
 # The hosts. What more than one of them needs goes into quolvane_host_common, which the page links too.
 set(hostsDir ${CMAKE_CURRENT_LIST_DIR}/../src/hosts)
 add_library(quolvane_host_common STATIC
-  ${hostsDir}/common/date_text.cpp ${hostsDir}/common/local_time.cpp ${hostsDir}/common/named_keys.cpp)
+  ${hostsDir}/common/date_text.cpp ${hostsDir}/common/key_script.cpp ${hostsDir}/common/local_time.cpp
+  ${hostsDir}/common/named_keys.cpp ${hostsDir}/common/text_lines.cpp)
 target_link_libraries(quolvane_host_common PUBLIC quolvane_core)
 target_include_directories(quolvane_host_common PUBLIC ${CMAKE_SOURCE_DIR}/src)
 
@@ -20,7 +21,7 @@ target_compile_definitions(quolvane_native PRIVATE QUOLVANE_VERSION_TEXT="${PROJ
 
 add_library(quolvane_headless STATIC
   ${hostsDir}/headless/frame_text.cpp ${hostsDir}/headless/headless_host.cpp
-  ${hostsDir}/headless/headless_session.cpp ${hostsDir}/headless/key_script.cpp)
+  ${hostsDir}/headless/headless_session.cpp)
 target_link_libraries(quolvane_headless PUBLIC quolvane_native)
 
 include(${CMAKE_CURRENT_LIST_DIR}/window.cmake)

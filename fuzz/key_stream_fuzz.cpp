@@ -8,7 +8,7 @@
 
 #include "hosts/common/exit_status.h"
 #include "hosts/headless/headless_session.h"
-#include "hosts/headless/key_script.h"
+#include "hosts/common/key_script.h"
 #include "screen/cp437.h"
 
 namespace {

@@ -1,12 +1,16 @@
-# The page: make web builds build/web (index.html, quolvane.js, quolvane.wasm) with Debian's emscripten,
-# and make serve serves it on 127.0.0.1:8000.
+# The page: make web builds build/web (index.html, quolvane.js, quolvane.wasm and the files around
+# them) with Debian's emscripten, and make serve serves it on http://HOST:PORT/, by default only to
+# this machine (127.0.0.1:8000); HOST=0.0.0.0 serves it to the network, a classroom's for instance.
+PORT ?= 8000
+HOST ?= 127.0.0.1
+
 .PHONY: web serve
 
 web: deps
 	cmake --workflow --preset web
 
 serve: web
-	node web/serve.mjs build/web 8000
+	node web/serve.mjs build/web $(PORT) $(HOST)
 
 node_modules/.package-lock.json: package.json package-lock.json
 	npm ci --ignore-scripts --no-audit --no-fund

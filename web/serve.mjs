@@ -1,5 +1,5 @@
-// A static file server for the built page, bound to 127.0.0.1 only.
-// node web/serve.mjs DIR PORT serves DIR; the browser tests import startServer and take any free port.
+// A static file server for the built page, bound to the loopback address unless told otherwise.
+// node web/serve.mjs DIR PORT [HOST] serves DIR; the browser tests import startServer and take any free port.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, resolve, sep } from 'node:path';
@@ -11,12 +11,30 @@ const contentTypes = new Map([
   ['.js', 'text/javascript; charset=utf-8'],
   ['.wasm', 'application/wasm'],
   ['.png', 'image/png'],
+  ['.svg', 'image/svg+xml'],
+  ['.webmanifest', 'application/manifest+json'],
 ]);
 
+function decodedPath(url) {
+  try {
+    return decodeURIComponent(new URL(url, 'http://127.0.0.1').pathname);
+  } catch {
+    return null;
+  }
+}
+
 async function answer(root, request, response) {
-  const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+  if (request.method !== 'GET' && request.method !== 'HEAD') {
+    response.writeHead(405, { Allow: 'GET, HEAD' }).end();
+    return;
+  }
+  const path = decodedPath(request.url);
+  if (path === null) {
+    response.writeHead(400).end();
+    return;
+  }
   const file = resolve(join(root, path.endsWith('/') ? path + 'index.html' : path));
-  if (!file.startsWith(root + sep) || (request.method !== 'GET' && request.method !== 'HEAD')) {
+  if (!file.startsWith(root + sep)) {
     response.writeHead(404).end();
     return;
   }
@@ -30,27 +48,30 @@ async function answer(root, request, response) {
 }
 
 // Resolves to the running server once it listens; port 0 takes a free one (server.address().port).
-export function startServer(directory, port) {
+export function startServer(directory, port, host = '127.0.0.1') {
   const root = resolve(directory);
   const server = createServer((request, response) => {
     answer(root, request, response).catch(() => response.destroy());
   });
   return new Promise((done, fail) => {
     server.once('error', fail);
-    server.listen(port, '127.0.0.1', () => done(server));
+    server.listen(port, host, () => done(server));
   });
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-  const [directory, port] = process.argv.slice(2);
-  if (!directory || !/^\d+$/.test(port ?? '')) {
-    console.error('usage: node web/serve.mjs DIR PORT');
+  const [directory, port, host = '127.0.0.1'] = process.argv.slice(2);
+  if (!directory || !/^\d+$/.test(port ?? '') || Number(port) > 65535) {
+    console.error('usage: node web/serve.mjs DIR PORT [HOST], with PORT 0 to 65535');
     process.exit(2);
   }
-  startServer(directory, Number(port)).then(
-    () => console.log(`Serving ${directory} on http://127.0.0.1:${port}/ (Ctrl+C ends)`),
+  startServer(directory, Number(port), host).then(
+    (server) => {
+      const shown = host.includes(':') ? `[${host}]` : host;
+      console.log(`Serving ${directory} on http://${shown}:${server.address().port}/ (Ctrl+C ends)`);
+    },
     (error) => {
-      console.error(`serve: cannot listen on 127.0.0.1:${port}: ${error.message}; pick another port`);
+      console.error(`serve: cannot listen on ${host}:${port}: ${error.message}; pick another PORT or HOST`);
       process.exit(1);
     });
 }

@@ -10,6 +10,7 @@
 #include "screen/menu.h"
 #include "screen/screen.h"
 #include "triples/steps.h"
+#include "triples/tree_path.h"
 
 namespace {
 
@@ -32,18 +33,9 @@ void setUpWindow(double mode, const Triple& given, int shift) {
 }
 
 void classify(Walk& walk, const Triple& t) {
-  const Triple& parent = walk.parent;
   double& seqColour = programState().seqColour;
-  if (t.b - t.a == parent.b - parent.a) {
-    walk.letter = 'S';
-    seqColour = 7;
-  } else if (t.c - t.b == parent.c - parent.b) {
-    walk.letter = 'A';
-    seqColour = 2;
-  } else {
-    walk.letter = 'D';
-    seqColour = 4;
-  }
+  walk.letter = sequenceLetter(t, walk.parent);
+  seqColour = walk.letter == 'S' ? 7 : walk.letter == 'A' ? 2 : 4;
   if (t.c == 5) {
     walk.letter = 'E';
     seqColour = -1;

@@ -17,13 +17,22 @@ function chromiumOnPath() {
 }
 
 // Without the background services Chromium would keep trying to reach the network, which is closed here.
-export function launchChromium() {
-  return chromium.launch({
+function options() {
+  return {
     executablePath: chromiumOnPath(),
     headless: true,
     // The sandbox needs a user other than root; Playwright turns it off only when asked.
     chromiumSandbox: process.getuid?.() !== 0,
     args: ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
       '--disable-sync', '--no-first-run'],
-  });
+  };
+}
+
+export function launchChromium() {
+  return chromium.launch(options());
+}
+
+// A browser with a profile on disk in `folder`, as a person's is: only there will it install a page.
+export function launchChromiumProfile(folder) {
+  return chromium.launchPersistentContext(folder, options());
 }

@@ -1,28 +1,10 @@
 // The page in headless Chromium, typed at with real key events, must show pixel for pixel what the
 // headless host shows for the same keys.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { startServer } from '../../web/serve.mjs';
-
-const webDir = process.env.QUOLVANE_WEB_DIR;
-const headless = process.env.QUOLVANE_HEADLESS;
-if (!webDir || !existsSync(join(webDir, 'quolvane.wasm'))) {
-  console.log(`skipped: no page in ${webDir}; make web builds it`);
-  process.exit(77);
-}
-if (!existsSync(fileURLToPath(new URL('../../node_modules/playwright-core', import.meta.url)))) {
-  console.error('playwright-core is not installed: run npm ci at the top of the repository (make test does)');
-  process.exit(1);
-}
-const { PNG } = await import('pngjs');
-const { launchChromium } = await import('./chromium.mjs');
-const width = 640;
-const height = 480;
+import {
+  assertSameFrame, assertShows, canvasPixels, headlessFrame, openPage, press, stepLimit, waitForState,
+} from './page_lib.mjs';
 
 // Each row types `press` (Playwright key names) and expects the frame the headless host shows after
 // the whole script so far; `script` is the same keys in its notation, empty where the browser keeps them.
@@ -79,112 +61,6 @@ const tripleEntrySession = [
 // The A-chain triple 999,999 steps out from 3, 4, 5: its walk back takes a million passes.
 const longWalkEntry = '2000001,2000002000000,2000002000001';
 
-// A page that never gives the browser a turn takes no keys at all: each step fails after this long instead.
-const stepLimit = { timeout: 30000 };
-
-let server;
-let browser;
-let origin;
-const scratch = mkdtempSync(join(tmpdir(), 'quolvane-browser-'));
-
-before(async () => {
-  assert.ok(headless && existsSync(headless), `no headless program at ${headless}: run make build first`);
-  server = await startServer(webDir, 0);
-  origin = `http://127.0.0.1:${server.address().port}`;
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-  rmSync(scratch, { recursive: true, force: true });
-});
-
-let runs = 0;
-
-// The headless host's frame after `script`, as RGBA; `frame` picks one of its presented frames instead of the last.
-function headlessFrame(script, frame) {
-  const run = join(scratch, String(++runs));
-  const args = ['--headless', '--keys', script, '--png', `${run}.png`];
-  if (frame) {
-    mkdirSync(run);
-    args.push('--frames', run);
-  }
-  execFileSync(headless, args, { stdio: ['ignore', 'ignore', 'inherit'] });
-  return PNG.sync.read(readFileSync(frame ? join(run, frame) : `${run}.png`)).data;
-}
-
-async function openPage(t) {
-  const context = await browser.newContext({ viewport: { width: 1300, height: 980 } });
-  const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  page.on('console', (message) => message.type() === 'error' && problems.push(`console: ${message.text()}`));
-  page.on('request', (request) => request.url().startsWith(origin) || problems.push(`request: ${request.url()}`));
-  t.after(() => context.close());
-  await page.goto(`${origin}/`);
-  return { page, problems };
-}
-
-function waitForState(page, state) {
-  return page.waitForFunction((expected) => document.getElementById('screen').dataset.state === expected, state, {
-    timeout: 20000,
-  });
-}
-
-async function canvasPixels(page) {
-  const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let binary = '';
-    for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
-    return btoa(binary);
-  });
-  return Buffer.from(base64, 'base64');
-}
-
-let failures = 0;
-
-// Both pictures of a mismatch, kept in the working folder to look at.
-function saveFailure(what, actual, expected) {
-  const folder = resolve('browser-failures');
-  mkdirSync(folder, { recursive: true });
-  const stem = join(folder, `${++failures}-${what.replace(/[^A-Za-z0-9]+/g, '_')}`);
-  for (const [suffix, pixels] of [['browser', actual], ['headless', expected]]) {
-    const png = new PNG({ width, height });
-    pixels.copy(png.data);
-    writeFileSync(`${stem}-${suffix}.png`, PNG.sync.write(png));
-  }
-  return `${stem}-browser.png`;
-}
-
-function assertSameFrame(actual, expected, what) {
-  assert.equal(actual.length, expected.length, `${what}: the canvas is not ${width} x ${height}`);
-  let differing = 0;
-  let first = -1;
-  for (let i = 0; i < actual.length; i += 4) {
-    if (actual.readUInt32BE(i) !== expected.readUInt32BE(i)) {
-      if (first < 0) first = i / 4;
-      ++differing;
-    }
-  }
-  if (differing === 0) return;
-  const colour = (pixels) => Array.from(pixels.subarray(first * 4, first * 4 + 3)).join(',');
-  const saved = saveFailure(what, actual, expected);
-  assert.fail(`${what}: ${differing} pixels differ from the headless frame, the first at ` +
-    `(${first % width}, ${Math.floor(first / width)}): ${colour(actual)} instead of ${colour(expected)}; see ${saved}`);
-}
-
-// Playwright's keyboard knows the keys of a US layout; other characters go through the same DevTools
-// call that it makes, as the key down and up of a layout that has them.
-async function press(page, key) {
-  if (key.length !== 1 || key <= '\x7f') return page.keyboard.press(key);
-  const devTools = await page.context().newCDPSession(page);
-  await devTools.send('Input.dispatchKeyEvent', { type: 'keyDown', key, text: key, unmodifiedText: key });
-  await devTools.send('Input.dispatchKeyEvent', { type: 'keyUp', key });
-  await devTools.detach();
-}
-
 async function typeSteps(t, page, steps, startScript) {
   let script = startScript;
   for (const step of steps) {
@@ -192,7 +68,7 @@ async function typeSteps(t, page, steps, startScript) {
     await t.test(step.what, stepLimit, async () => {
       for (const key of step.press) await press(page, key);
       await waitForState(page, step.ended ? 'ended' : 'waiting');
-      assertSameFrame(await canvasPixels(page), headlessFrame(script), `after ${JSON.stringify(script)}`);
+      await assertShows(page, script);
     });
   }
 }
@@ -206,7 +82,7 @@ test('start-up, the modes, the steps, scan-code keys and Q', { concurrency: true
     });
     await session.test('the base triple without a key', stepLimit, async () => {
       await waitForState(page, 'waiting');
-      assertSameFrame(await canvasPixels(page), headlessFrame(''), 'the base triple');
+      await assertShows(page, '');
     });
     await typeSteps(session, page, mainSession, '');
     assert.deepEqual(problems, []);
@@ -217,7 +93,7 @@ test('start-up, the modes, the steps, scan-code keys and Q', { concurrency: true
     await press(page, 'a');
     await session.test('is read after the base triple', stepLimit, async () => {
       await waitForState(page, 'waiting');
-      assertSameFrame(await canvasPixels(page), headlessFrame('[a]'), 'after a during the title');
+      await assertShows(page, '[a]');
     });
     await typeSteps(session, page, typeAheadSession, '[a]');
     assert.deepEqual(problems, []);
@@ -245,8 +121,7 @@ test('start-up, the modes, the steps, scan-code keys and Q', { concurrency: true
       await waitForState(page, 'waiting');
       await press(page, 'E');
       await waitForState(page, 'waiting');
-      const script = `N${longWalkEntry}<Enter>[<Enter>x]E`;
-      assertSameFrame(await canvasPixels(page), headlessFrame(script), `after ${script}`);
+      await assertShows(page, `N${longWalkEntry}<Enter>[<Enter>x]E`);
     });
     assert.deepEqual(problems, []);
   }),

@@ -3,12 +3,17 @@
 #include <emscripten/emscripten.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
-#include <deque>
 
+#include "drawings/program_state.h"
 #include "hosts/browser/page_keys.h"
+#include "hosts/browser/picture_script.h"
 #include "hosts/common/date_text.h"
+#include "hosts/common/text_lines.h"
 #include "screen/frame_rgba.h"
+#include "screen/menu_keys.h"
+#include "screen/screen.h"
 
 namespace {
 
@@ -18,7 +23,7 @@ constexpr double millisecondsPerTick = 1000 / ticksPerSecond;
 
 std::array<std::uint8_t, rgbaFrameBytes> rgba;
 
-// Keys typed and not yet read, in order.
+// Keys typed and not yet read, in order: from the keyboard, the page's buttons and taps on the menu bar.
 std::deque<std::string> typedKeys;
 
 }  // namespace
@@ -31,10 +36,38 @@ extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_typeKey(const char* key) {
   return 1;
 }
 
+// A click or tap on the canvas, `across` and `down` as fractions of its size: a word of the menu bar
+// types its hot key.
+extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_tapMenu(double across, double down) {
+  if (std::floor(down * textRows) != 0) return 0;
+  const auto key = menuKeyAt(screenText(), static_cast<int>(std::floor(across * textColumns)) + 1);
+  if (!key) return 0;
+  typedKeys.emplace_back(1, *key);
+  return 1;
+}
+
+void BrowserHost::playScript(std::vector<KeyGroup> groups) {
+  scriptGroups_.assign(groups.begin(), groups.end());
+  if (!scriptGroups_.empty() && scriptGroups_.front().bracketed) pressNextGroup();
+}
+
+void BrowserHost::pressNextGroup() {
+  while (typedKeys.empty() && !scriptGroups_.empty()) {
+    for (std::string& key : scriptGroups_.front().keys) typedKeys.push_back(std::move(key));
+    scriptGroups_.pop_front();
+  }
+}
+
 void BrowserHost::show(PageState state) {
   frameToRgba(*frame_, rgba.data());
   quolvane_showFrame(rgba.data(), static_cast<int>(state));
   lastYield_ = emscripten_get_now();
+}
+
+void BrowserHost::showText() {
+  std::string rows;
+  for (const std::string& line : frameTextLines(screenText())) rows += line + '\n';
+  quolvane_showText(rows.c_str());
 }
 
 void BrowserHost::present(const Frame& frame) {
@@ -53,11 +86,21 @@ std::string BrowserHost::readKey() {
   return key;
 }
 
+// The address and the text rows follow only once the address's own script has been typed. The help
+// page and the entries leave the triple and the mode as they were, so the address keeps the last
+// picture's script there.
 void BrowserHost::waitForKey() {
+  pressNextGroup();
+  if (keyWaiting()) return;
+  const ProgramState& state = programState();
+  quolvane_showAddress(pictureScript(state.mode, state.triple).c_str());
+  showText();
   while (!keyWaiting()) {
     show(PageState::waiting);
     quolvane_waitForKey();
   }
+  // The browser has had its turns during the wait: a short drawing after the key paints in one go.
+  lastYield_ = emscripten_get_now();
 }
 
 void BrowserHost::pause(double ticks) {
@@ -69,5 +112,6 @@ std::string BrowserHost::dateText() { return todaysDateText(); }
 
 void BrowserHost::finish(const Frame& frame) {
   frame_ = &frame;
+  showText();
   show(PageState::ended);
 }

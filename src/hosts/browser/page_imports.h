@@ -10,4 +10,8 @@ extern "C" {
 void quolvane_waitForKey();
 // Hands the page 640 x 480 RGBA pixels to paint at its next animation frame, and what the program does now.
 void quolvane_showFrame(const std::uint8_t* rgba, int state);
+// The text rows of the screen, in UTF-8, one per line, without trailing blanks.
+void quolvane_showText(const char* rows);
+// The key script that rebuilds the picture, for the page's address.
+void quolvane_showAddress(const char* script);
 }

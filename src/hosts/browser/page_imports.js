@@ -8,4 +8,10 @@ mergeInto(LibraryManager.library, {
     // Once the program has ended, keys are the browser's again.
     if (state === 3) quolvaneKeyboard.stop();
   },
+  quolvane_showText: function (rows) {
+    quolvaneText.show(UTF8ToString(rows));
+  },
+  quolvane_showAddress: function (script) {
+    quolvaneAddress.show(UTF8ToString(script));
+  },
 });

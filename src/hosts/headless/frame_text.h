@@ -1,11 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "hosts/common/text_lines.h"
 #include "screen/frame.h"
-
-// The text shadow as 30 UTF-8 lines without trailing blanks; a cell never written is a blank.
-std::vector<std::string> frameTextLines(const TextShadow& shadow);
 
 bool writeFrameText(const TextShadow& shadow, const std::string& path);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/key_script.h"
+#include "hosts/common/key_script.h"
 #include "screen/host.h"
 
 // Ends a headless run from inside the program; the session catches it.

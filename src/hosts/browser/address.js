@@ -1,0 +1,18 @@
+// The address's fragment #keys=SCRIPT, in the key script notation and percent-encoded: read once as
+// the program's argument, and replaced after each drawing by a script that rebuilds the picture.
+var quolvaneAddress = (function () {
+  const prefix = '#keys=';
+  if (location.hash.startsWith(prefix)) {
+    try {
+      Module['arguments'] = [decodeURIComponent(location.hash.slice(prefix.length))];
+    } catch (error) {
+      console.warn('#keys ignored, the script is not percent-encoded UTF-8; correct it or remove it from the address');
+    }
+  }
+  return {
+    show: function (script) {
+      const fragment = prefix + encodeURIComponent(script);
+      if (location.hash !== fragment) history.replaceState(history.state, '', fragment);
+    },
+  };
+})();

@@ -1,0 +1,35 @@
+// The row of buttons under the canvas: keys the menu bar lacks, and a text field that brings up a
+// touch screen's keyboard. Soft keyboards name their keys "Unidentified" and deliver the text as input.
+(function () {
+  const row = document.getElementById('keyRow');
+  const field = document.getElementById('softKeys');
+  const editingKeys = { insertLineBreak: 'Enter', insertParagraph: 'Enter', deleteContentBackward: 'Backspace' };
+
+  // A press on a button leaves the keyboard's focus where it was.
+  row.addEventListener('mousedown', function (event) {
+    if (event.target !== field) event.preventDefault();
+  });
+  row.addEventListener('click', function (event) {
+    const button = event.target.closest('button');
+    if (!button) return;
+    if (button.dataset.key) quolvaneKeyboard.type(button.dataset.key);
+    else field.focus();
+  });
+
+  // A composition is typed once it is done; everything else at once, and the field stays empty.
+  field.addEventListener('beforeinput', function (event) {
+    if (event.inputType === 'insertCompositionText') return;
+    event.preventDefault();
+    if (editingKeys[event.inputType]) quolvaneKeyboard.type(editingKeys[event.inputType]);
+    else if (event.data) quolvaneKeyboard.typeText(event.data);
+  });
+  function typeWhatIsLeft() {
+    if (field.value === '') return;
+    quolvaneKeyboard.typeText(field.value);
+    field.value = '';
+  }
+  field.addEventListener('compositionend', typeWhatIsLeft);
+  field.addEventListener('input', function (event) {
+    if (!event.isComposing) typeWhatIsLeft();
+  });
+})();

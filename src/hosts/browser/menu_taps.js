@@ -1,0 +1,11 @@
+// A click or tap on a word of the menu bar types its hot key; the program knows where its words are.
+(function () {
+  const canvas = document.getElementById('screen');
+  canvas.addEventListener('click', function (event) {
+    if (!quolvaneKeyboard.running()) return;
+    const box = canvas.getBoundingClientRect();
+    if (_quolvane_tapMenu((event.clientX - box.left) / box.width, (event.clientY - box.top) / box.height)) {
+      quolvaneKeyboard.typed();
+    }
+  });
+})();

@@ -1,0 +1,487 @@
+// The page as an app: it fits any viewport, takes taps, buttons, a soft keyboard and paste, shows its
+// text rows, keeps pictures in its address, runs offline, and paints a key no later than a bare page.
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, cpSync, readFileSync } from 'node:fs';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { join } from 'node:path';
+import { startServer } from '../../web/serve.mjs';
+import {
+  assertShows, headlessRows, openPage, profileBrowser, scratchFolder, shared, stepLimit, waitForState, webDir,
+} from './page_lib.mjs';
+
+// The tests run side by side, each in a browser context of its own.
+describe('the page as an app', { concurrency: true }, () => {
+  const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+
+  // Where the canvas, the key row and the explanation are, in CSS pixels.
+  function layout(page) {
+    return page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+      return {
+        canvas: box('screen'), keyRow: box('keyRow'), about: box('about'),
+        viewport: { width: innerWidth, height: innerHeight },
+        sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+      };
+    });
+  }
+
+  function assertInside(box, viewport, what) {
+    const inside = box.left >= 0 && box.top >= 0 && box.right <= viewport.width + 0.01 &&
+      box.bottom <= viewport.height + 0.01;
+    assert.ok(inside,
+      `${what} ${JSON.stringify(box)} is not whole inside ${JSON.stringify(viewport)}`);
+  }
+
+  test('any viewport shows the canvas and the key row whole', { concurrency: true }, (t) => Promise.all([
+    { name: 'a phone in portrait, at its width', options: phone, width: 390 },
+    { name: 'a small window, scaled down to its height', options: { viewport: { width: 500, height: 400 } },
+      height: true },
+    { name: 'a wide window, the explanation beside', options: { viewport: { width: 1300, height: 980 } }, width: 640,
+      beside: true },
+    { name: 'two device pixels per CSS pixel: three of them per screen pixel',
+      options: { viewport: { width: 1000, height: 900 }, deviceScaleFactor: 2 }, width: 960 },
+    { name: 'a large screen, twice the size', options: { viewport: { width: 1920, height: 1080 } }, width: 1280,
+      beside: true },
+  ].map((fit) => t.test(fit.name, async (session) => {
+    const { page, problems } = await openPage(session, fit.options);
+    await waitForState(page, 'waiting');
+    const shown = await layout(page);
+    assertInside(shown.canvas, shown.viewport, 'the canvas');
+    assertInside(shown.keyRow, shown.viewport, 'the key row');
+    assert.ok(shown.sideways <= 0, 'the page scrolls sideways');
+    assert.ok(Math.abs(shown.canvas.width * 3 - shown.canvas.height * 4) < 0.1, 'the canvas is not 4:3');
+    if (fit.width) {
+      assert.ok(Math.abs(shown.canvas.width - fit.width) < 0.1, `the canvas is ${shown.canvas.width} wide`);
+    }
+    if (fit.height) assert.ok(shown.viewport.height - shown.keyRow.bottom < 8, 'the canvas leaves height unused');
+    assert.equal(shown.about.left >= shown.canvas.right, Boolean(fit.beside), 'the explanation beside the canvas');
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).imageRendering),
+      'pixelated');
+    assert.deepEqual(problems, []);
+  }))));
+
+  // The centre of text cell (row, column) of the canvas, in CSS pixels.
+  async function cellCentre(page, row, column) {
+    const canvas = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+    return { x: canvas.left + (column - 0.5) * canvas.width / 80, y: canvas.top + (row - 0.5) * canvas.height / 30 };
+  }
+
+  async function tap(page, row, column) {
+    const { x, y } = await cellCentre(page, row, column);
+    await page.touchscreen.tap(x, y);
+  }
+
+  const menuWords = [
+    { word: 'Modus', key: 'M' }, { word: 'Eingang', key: 'E' }, { word: 'A-Folge', key: 'A' },
+    { word: 'S-Folge', key: 'S' }, { word: 'D-Folge', key: 'D' }, { word: 'Retour', key: 'R' },
+    { word: 'Beisp.', key: 'B' }, { word: 'Text', key: 'T' }, { word: 'Quitt', key: 'Q' },
+  ];
+
+  test('a tap on a menu word types its key', async (t) => {
+    const { page, problems } = await openPage(t, phone);
+    await t.test('not during the title', stepLimit, async () => {
+      await waitForState(page, 'pausing');
+      await tap(page, 1, 20);
+      await waitForState(page, 'waiting');
+      await assertShows(page, '');
+    });
+    await t.test('nor below the bar or right of it', stepLimit, async () => {
+      await tap(page, 2, 20);
+      await tap(page, 1, 76);
+      await page.waitForTimeout(100);
+      assert.equal(await page.evaluate(() => document.getElementById('screen').dataset.state), 'waiting');
+      await assertShows(page, '');
+    });
+    let script = '';
+    for (const [index, { word, key }] of menuWords.entries()) {
+      script += key;
+      await t.test(`${word} types ${key}`, stepLimit, async () => {
+        // Each word's cells: its hot letter's and the seven after it; the taps go to the first and the last.
+        await tap(page, 1, index * 8 + (index % 2 === 0 ? 1 : 8));
+        await waitForState(page, key === 'Q' ? 'ended' : 'waiting');
+        await assertShows(page, script);
+      });
+    }
+    await t.test('after Q, a line says that reloading starts again', async () => {
+      assert.ok(await page.isVisible('text=Neu laden startet es wieder'));
+      assert.ok(!(await page.isVisible('#keyRow button')));
+    });
+    assert.deepEqual(problems, []);
+  });
+
+  async function tapButton(page, label) {
+    await page.getByRole('button', { name: label, exact: true }).tap();
+  }
+
+  // What a soft keyboard sends: keydown "Unidentified" (229), then the text as input.
+  async function softType(page, text) {
+    const devTools = await page.context().newCDPSession(page);
+    await devTools.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Unidentified', windowsVirtualKeyCode: 229 });
+    await devTools.send('Input.insertText', { text });
+    await devTools.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Unidentified', windowsVirtualKeyCode: 229 });
+    await devTools.detach();
+  }
+
+  // An input method's composition, typed once it ends.
+  async function softCompose(page, text) {
+    const devTools = await page.context().newCDPSession(page);
+    await devTools.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+    await devTools.send('Input.insertText', { text });
+    await devTools.detach();
+  }
+
+  async function softKey(page, key, code) {
+    const devTools = await page.context().newCDPSession(page);
+    for (const type of ['keyDown', 'keyUp']) {
+      await devTools.send('Input.dispatchKeyEvent', { type, key, code: key, windowsVirtualKeyCode: code });
+    }
+    await devTools.detach();
+  }
+
+  test('the key row and the soft keyboard', { concurrency: true }, (t) => Promise.all([
+    t.test('do an m,n entry by touch', async (session) => {
+      const { page, problems } = await openPage(session, phone);
+      await waitForState(page, 'waiting');
+      const steps = [
+        { what: 'a mode button', act: () => tapButton(page, '3'), script: '3' },
+        { what: 'the N button and Esc, which soft keyboards lack', act: async () => {
+          await tapButton(page, 'N');
+          await tapButton(page, 'Esc');
+        }, script: 'N<Esc>' },
+        { what: 'the keyboard button focuses the field', act: async () => {
+          await tapButton(page, 'N');
+          await tapButton(page, 'Bildschirmtastatur');
+          assert.equal(await page.evaluate(() => document.activeElement.id), 'softKeys');
+        }, script: 'N' },
+        { what: 'soft keys type text; composed text is typed once done', act: async () => {
+          await softType(page, '1');
+          await softCompose(page, '9,');
+          await softType(page, '7');
+        }, script: '19,7' },
+        { what: 'Backspace and Enter', act: async () => {
+          await softKey(page, 'Backspace', 8);
+          await softType(page, '6');
+          await softKey(page, 'Enter', 13);
+        }, script: '<Backspace>6<Enter>' },
+        { what: 'and Enter at the question draws the triple', act: () => softKey(page, 'Enter', 13),
+          script: '<Enter>' },
+        { what: 'the field stays empty', act: async () => assert.equal(await page.inputValue('#softKeys'), ''),
+          script: '' },
+        { what: 'C clears and starts again', act: () => tapButton(page, 'C'), script: 'C' },
+      ];
+      let script = '';
+      for (const step of steps) {
+        script += step.script;
+        await session.test(step.what, stepLimit, async () => {
+          await step.act();
+          await waitForState(page, 'waiting');
+          await assertShows(page, script);
+        });
+      }
+      assert.deepEqual(problems, []);
+    }),
+    t.test('on a desktop the buttons leave the focus to the keyboard', async (session) => {
+      const { page, problems } = await openPage(session);
+      await waitForState(page, 'waiting');
+      await page.getByRole('button', { name: '4', exact: true }).click();
+      assert.ok(await page.evaluate(() => document.activeElement === document.body), 'the button took the focus');
+      await page.keyboard.press('s');
+      await waitForState(page, 'waiting');
+      await assertShows(page, '4s');
+      assert.deepEqual(problems, []);
+    }),
+    t.test('paste types the text; characters outside code page 437 are dropped', async (session) => {
+      const { page, problems } = await openPage(session);
+      await waitForState(page, 'waiting');
+      await page.evaluate(() => {
+        const data = new DataTransfer();
+        data.setData('text/plain', 'N1€9,6\r\n');
+        document.body.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+      });
+      await waitForState(page, 'waiting');
+      await assertShows(page, 'N19,6<Enter>');
+      assert.deepEqual(problems, []);
+    }),
+  ]));
+
+  // The rows the page holds as text, and the rows whose elements changed since the last call.
+  function textRows(page) {
+    return page.evaluate(() => {
+      const region = document.getElementById('rows');
+      if (!window.rowWatch) {
+        window.changedRows = new Set();
+        window.rowWatch = new MutationObserver((records) => {
+          for (const record of records) {
+            const node = record.target.nodeType === Node.ELEMENT_NODE ? record.target : record.target.parentNode;
+            const row = node === region ? record.addedNodes[0] : node;
+            window.changedRows.add([...region.children].indexOf(row));
+          }
+        });
+        window.rowWatch.observe(region, { subtree: true, childList: true, characterData: true, attributes: true });
+      }
+      const changed = [...window.changedRows].sort((a, b) => a - b);
+      window.changedRows.clear();
+      return {
+        live: region.getAttribute('aria-live'),
+        rows: [...region.children].filter((row) => !row.hidden).map((row) => row.textContent),
+        changed,
+      };
+    });
+  }
+
+  const nonEmpty = (rows) => rows.filter((row) => row !== '');
+
+  // What the copy command puts on the clipboard, or null when it leaves the copy to the browser.
+  async function copied(page, command) {
+    await page.evaluate(() => {
+      document.addEventListener('copy', (event) => {
+        window.copiedText = event.defaultPrevented ? event.clipboardData.getData('text/plain') : null;
+      }, { once: true });
+    });
+    await command();
+    return page.evaluate(() => window.copiedText);
+  }
+
+  test('the text rows, for screen readers and the clipboard', async (t) => {
+    const { page, problems } = await openPage(t);
+    await waitForState(page, 'waiting');
+    await textRows(page);
+    await t.test('are the headless host\'s rows, and only the rows that change are touched', stepLimit, async () => {
+      let script = '';
+      let rows = headlessRows('');
+      for (const key of ['B', '4', 'S', 'T']) {
+        script += key;
+        await page.keyboard.press(key);
+        await waitForState(page, 'waiting');
+        const shown = await textRows(page);
+        const expected = headlessRows(script);
+        assert.equal(shown.live, 'polite');
+        assert.deepEqual(shown.rows, nonEmpty(expected), `after ${script}`);
+        const differing = expected.flatMap((row, index) => (row === rows[index] ? [] : [index]));
+        assert.deepEqual(shown.changed, differing, `after ${script}: the rows touched`);
+        rows = expected;
+      }
+    });
+    await t.test('copy with nothing selected takes the rows', stepLimit, async () => {
+      const rows = nonEmpty(headlessRows('B4ST')).join('\n');
+      assert.equal(await copied(page, () => page.keyboard.press('Control+C')), rows);
+    });
+    await t.test('copy of a selection leaves it to the browser', stepLimit, async () => {
+      await page.evaluate(() => getSelection().selectAllChildren(document.querySelector('#about h1')));
+      assert.equal(await copied(page, () => page.evaluate(() => document.execCommand('copy'))), null);
+    });
+    assert.deepEqual(problems, []);
+  });
+
+  const fragment = (page) => page.evaluate(() => location.hash);
+
+  // The console's lines other than errors, which `problems` collects.
+  function consoleLines(page) {
+    const lines = [];
+    page.on('console', (message) => message.type() !== 'error' && lines.push(message.text()));
+    return lines;
+  }
+
+  test('the address holds the picture', { concurrency: true }, (t) => Promise.all([
+    t.test('#keys=B4 shows B4 after the title, then names its way', stepLimit, async (session) => {
+      const { page, problems } = await openPage(session, {}, '/index.html#keys=B4');
+      await waitForState(page, 'waiting');
+      await assertShows(page, 'B4');
+      assert.equal(await fragment(page), '#keys=4SADAD');
+      assert.deepEqual(problems, []);
+    }),
+    t.test('a walk\'s keys are typed one at a time, as the headless host types them', stepLimit, async (session) => {
+      const { page, problems } = await openPage(session, {}, `/#keys=${encodeURIComponent('[a]SSS<Esc>')}`);
+      await waitForState(page, 'waiting');
+      await assertShows(page, '[a]SSS<Esc>');
+      assert.deepEqual(problems, []);
+    }),
+    t.test('after SAD2, and kept by T and the entry', async (session) => {
+      const { page, problems } = await openPage(session);
+      await waitForState(page, 'waiting');
+      const steps = [
+        { keys: ['S', 'A', 'D', '2'], fragment: '#keys=2SAD' },
+        { keys: ['T'], fragment: '#keys=2SAD' },
+        { keys: ['N', '1', '9', ','], fragment: '#keys=2SAD' },
+        { keys: ['6', 'Enter', 'Enter'], fragment: '#keys=2AAAAAD' },
+      ];
+      for (const step of steps) {
+        await session.test(`${step.keys.join(' ')} gives ${step.fragment}`, stepLimit, async () => {
+          for (const key of step.keys) {
+            await page.keyboard.press(key);
+            await waitForState(page, 'waiting');
+          }
+          assert.equal(await fragment(page), step.fragment);
+        });
+      }
+      await session.test('and a reload shows the same picture', stepLimit, async () => {
+        await page.reload();
+        await waitForState(page, 'waiting');
+        await assertShows(page, 'SAD2N19,6<Enter><Enter>');
+      });
+      assert.deepEqual(problems, []);
+    }),
+    ...[
+      { what: 'an unknown key name', keys: '%3CFoo%3E', line: /unknown key name <Foo>/ },
+      { what: 'bad percent-encoding', keys: 'B%E0%A4%A', line: /not percent-encoded/ },
+    ].map((bad) => t.test(`#keys with ${bad.what} is ignored with one line`, stepLimit, async (session) => {
+      const context = await shared.browser.newContext();
+      session.after(() => context.close());
+      const page = await context.newPage();
+      const lines = consoleLines(page);
+      await page.goto(`${shared.origin}/#keys=${bad.keys}`);
+      await waitForState(page, 'waiting');
+      await assertShows(page, '');
+      assert.equal(lines.length, 1, `console: ${JSON.stringify(lines)}`);
+      assert.match(lines[0], bad.line);
+    })),
+  ]));
+
+  test('offline after one visit, and installable', stepLimit, async (t) => {
+    const ownServer = await startServer(webDir, 0);
+    const origin = `http://127.0.0.1:${ownServer.address().port}`;
+    const context = await profileBrowser(t);
+    const page = await context.newPage();
+    await page.goto(`${origin}/`);
+    await waitForState(page, 'waiting');
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+    await t.test('the browser finds nothing against installing it', async () => {
+      const devTools = await context.newCDPSession(page);
+      const { installabilityErrors } = await devTools.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, []);
+      await devTools.detach();
+    });
+    await t.test('a reload with the server gone runs the program', async () => {
+      ownServer.closeAllConnections();
+      await new Promise((done) => ownServer.close(done));
+      await page.reload();
+      await waitForState(page, 'waiting');
+      await assertShows(page, '');
+    });
+  });
+
+  // What the build does after its files: the service worker named again after them.
+  function nameCache(folder) {
+    const worker = join(folder, 'service-worker.js');
+    const names = readFileSync(worker, 'utf8').match(/const pageFiles = \[(.*)\];/)[1].match(/[^', ]+/g);
+    const files = names.filter((name) => name !== './').map((name) => join(folder, name));
+    const source = (path) => fileURLToPath(new URL(`../../${path}`, import.meta.url));
+    execFileSync('cmake', [`-DTEMPLATE=${source('web/service-worker.js')}`, `-DOUTPUT=${worker}`,
+      `-DFILES=${files.join(';')}`, '-P', source('cmake/service_worker.cmake')]);
+  }
+
+  test('a new build replaces the cached one', stepLimit, async (t) => {
+    const folder = scratchFolder('web');
+    cpSync(webDir, folder, { recursive: true });
+    const ownServer = await startServer(folder, 0);
+    const context = await profileBrowser(t);
+    const page = await context.newPage();
+    await page.goto(`http://127.0.0.1:${ownServer.address().port}/`);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+    const [oldCache] = await page.evaluate(() => caches.keys());
+    appendFileSync(join(folder, 'start.js'), '\nwindow.newBuild = true;\n');
+    nameCache(folder);
+    await page.reload();
+    for (let names = [oldCache]; names.length !== 1 || names[0] === oldCache; await page.waitForTimeout(50)) {
+      names = await page.evaluate(() => caches.keys());
+    }
+    ownServer.closeAllConnections();
+    await new Promise((done) => ownServer.close(done));
+    await page.reload();
+    await waitForState(page, 'waiting');
+    assert.equal(await page.evaluate(() => window.newBuild), true, 'offline, the page is the old build');
+  });
+
+  test('opened as a file, the page says to serve it', stepLimit, async (t) => {
+    const context = await shared.browser.newContext();
+    t.after(() => context.close());
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(pathToFileURL(join(webDir, 'index.html')).href);
+    assert.ok(await page.isVisible('text=make serve'), 'no visible message');
+    assert.ok(!(await page.isVisible('#screen')), 'a black canvas');
+    assert.deepEqual(errors, []);
+  });
+
+  // A page that paints its canvas at the next animation frame after a keydown, and no later.
+  const minimalPage = `<canvas id="screen" width="640" height="480"></canvas><script>
+    const context = document.getElementById('screen').getContext('2d');
+    let shade = 0;
+    addEventListener('keydown', () => requestAnimationFrame(() => {
+      shade = (shade + 40) % 256;
+      context.fillStyle = 'rgb(' + shade + ', 0, 0)';
+      context.fillRect(0, 0, 640, 480);
+    }));
+  </script>`;
+
+  // Presses `key` and counts the animation frames from its keydown until the canvas has changed; each
+  // frame is looked at once its callbacks, the page's own painting among them, have run.
+  async function framesToPaint(page, key) {
+    await page.evaluate(() => {
+      const canvas = document.getElementById('screen');
+      const context = canvas.getContext('2d');
+      const pixels = () => new Uint32Array(context.getImageData(0, 0, canvas.width, canvas.height).data.buffer);
+      const before = pixels();
+      window.frames = new Promise((resolve) => {
+        addEventListener('keydown', () => {
+          let frames = 0;
+          const look = () => {
+            ++frames;
+            setTimeout(() => {
+              const now = pixels();
+              if (now.some((pixel, index) => pixel !== before[index])) resolve(frames);
+              else requestAnimationFrame(look);
+            });
+          };
+          requestAnimationFrame(look);
+        }, { capture: true, once: true });
+      });
+    });
+    await page.keyboard.press(key);
+    return page.evaluate(() => window.frames);
+  }
+
+  const median = (counts) => [...counts].sort((a, b) => a - b)[Math.floor(counts.length / 2)];
+
+  test('a key paints as soon as on a minimal page', stepLimit, async (t) => {
+    const keys = ['S', 'R', 'A', 'R', 'D', 'R', 'S', 'R', 'A', 'R'];
+    const { page } = await openPage(t);
+    await waitForState(page, 'waiting');
+    const counts = [];
+    for (const key of keys) {
+      counts.push(await framesToPaint(page, key));
+      await waitForState(page, 'waiting');
+    }
+    const minimal = await shared.browser.newPage();
+    t.after(() => minimal.close());
+    await minimal.setContent(minimalPage);
+    const minimalCounts = [];
+    for (const key of keys) minimalCounts.push(await framesToPaint(minimal, key));
+    assert.ok(median(counts) <= median(minimalCounts),
+      `frames from keydown to paint: the page ${counts}, a minimal page ${minimalCounts}`);
+    t.diagnostic(`frames from keydown to paint: the page ${counts}, a minimal page ${minimalCounts}`);
+  });
+
+  test('the server', async (t) => {
+    const url = (path) => `${shared.origin}${path}`;
+    const cases = [
+      { what: 'serves the manifest as a manifest', path: '/manifest.webmanifest', status: 200,
+        type: 'application/manifest+json' },
+      { what: 'serves the page at its folder', path: '/', status: 200, type: 'text/html; charset=utf-8' },
+      { what: 'refuses bad percent-encoding', path: '/%E0%A4%A', status: 400 },
+      { what: 'does not leave its folder', path: '/..%2F..%2Fetc%2Fpasswd', status: 404 },
+      { what: 'takes no other methods than GET and HEAD', path: '/', method: 'POST', status: 405 },
+      { what: 'answers HEAD', path: '/index.html', method: 'HEAD', status: 200, type: 'text/html; charset=utf-8' },
+    ];
+    for (const request of cases) {
+      await t.test(request.what, async () => {
+        const response = await fetch(url(request.path), { method: request.method ?? 'GET' });
+        assert.equal(response.status, request.status);
+        if (request.type) assert.equal(response.headers.get('content-type'), request.type);
+      });
+    }
+  });
+});

@@ -1,0 +1,163 @@
+// What the page's tests share: the server and the browser, the page's canvas and state, and the
+// headless host as the oracle for frames and text.
+import { before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { startServer } from '../../web/serve.mjs';
+
+export const webDir = process.env.QUOLVANE_WEB_DIR;
+const headless = process.env.QUOLVANE_HEADLESS;
+if (!webDir || !existsSync(join(webDir, 'quolvane.wasm'))) {
+  console.log(`skipped: no page in ${webDir}; make web builds it`);
+  process.exit(77);
+}
+if (!existsSync(fileURLToPath(new URL('../../node_modules/playwright-core', import.meta.url)))) {
+  console.error('playwright-core is not installed: run npm ci at the top of the repository (make test does)');
+  process.exit(1);
+}
+const { PNG } = await import('pngjs');
+const { launchChromium, launchChromiumProfile } = await import('./chromium.mjs');
+const width = 640;
+const height = 480;
+
+// A page that never gives the browser a turn takes no keys at all: each step fails after this long instead.
+export const stepLimit = { timeout: 30000 };
+
+// The server and the browser of this test file, there once `before` has run.
+export const shared = { origin: '', browser: null };
+const scratch = mkdtempSync(join(tmpdir(), 'quolvane-browser-'));
+let server;
+
+before(async () => {
+  assert.ok(headless && existsSync(headless), `no headless program at ${headless}: run make build first`);
+  server = await startServer(webDir, 0);
+  shared.origin = `http://127.0.0.1:${server.address().port}`;
+  shared.browser = await launchChromium();
+});
+
+after(async () => {
+  await shared.browser?.close();
+  server?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+let runs = 0;
+
+// A fresh folder in the scratch folder.
+export function scratchFolder(name) {
+  const folder = join(scratch, `${name}-${++runs}`);
+  mkdirSync(folder);
+  return folder;
+}
+
+// A browser of its own with a profile in the scratch folder, closed after the test `t`.
+export async function profileBrowser(t) {
+  const context = await launchChromiumProfile(scratchFolder('profile'));
+  t.after(() => context.close());
+  return context;
+}
+
+function runHeadless(script, outputs) {
+  execFileSync(headless, ['--headless', '--keys', script, ...outputs], { stdio: ['ignore', 'ignore', 'inherit'] });
+}
+
+// The headless host's frame after `script`, as RGBA; `frame` picks one of its presented frames instead of the last.
+export function headlessFrame(script, frame) {
+  const run = join(scratch, String(++runs));
+  const outputs = ['--png', `${run}.png`];
+  if (frame) {
+    mkdirSync(run);
+    outputs.push('--frames', run);
+  }
+  runHeadless(script, outputs);
+  return PNG.sync.read(readFileSync(frame ? join(run, frame) : `${run}.png`)).data;
+}
+
+// The headless host's 30 text rows after `script`.
+export function headlessRows(script) {
+  const file = join(scratch, `${++runs}.txt`);
+  runHeadless(script, ['--text', file]);
+  return readFileSync(file, 'utf8').split('\n').slice(0, -1);
+}
+
+// A page of its own browser context; `problems` collects page errors, console errors and requests
+// that leave the page's server.
+export async function openPage(t, options = {}, path = '/') {
+  const context = await shared.browser.newContext({ viewport: { width: 1300, height: 980 }, ...options });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => message.type() === 'error' && problems.push(`console: ${message.text()}`));
+  page.on('request', (request) => request.url().startsWith(shared.origin) || problems.push(`request: ${request.url()}`));
+  t.after(() => context.close());
+  await page.goto(`${shared.origin}${path}`);
+  return { page, problems, context };
+}
+
+export function waitForState(page, state) {
+  return page.waitForFunction((expected) => document.getElementById('screen').dataset.state === expected, state, {
+    timeout: 20000,
+  });
+}
+
+export async function canvasPixels(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let binary = '';
+    for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return btoa(binary);
+  });
+  return Buffer.from(base64, 'base64');
+}
+
+let failures = 0;
+
+// Both pictures of a mismatch, kept in the working folder to look at.
+function saveFailure(what, actual, expected) {
+  const folder = resolve('browser-failures');
+  mkdirSync(folder, { recursive: true });
+  const stem = join(folder, `${process.pid}-${++failures}-${what.replace(/[^A-Za-z0-9]+/g, '_')}`);
+  for (const [suffix, pixels] of [['browser', actual], ['headless', expected]]) {
+    const png = new PNG({ width, height });
+    pixels.copy(png.data);
+    writeFileSync(`${stem}-${suffix}.png`, PNG.sync.write(png));
+  }
+  return `${stem}-browser.png`;
+}
+
+export function assertSameFrame(actual, expected, what) {
+  assert.equal(actual.length, expected.length, `${what}: the canvas is not ${width} x ${height}`);
+  let differing = 0;
+  let first = -1;
+  for (let i = 0; i < actual.length; i += 4) {
+    if (actual.readUInt32BE(i) !== expected.readUInt32BE(i)) {
+      if (first < 0) first = i / 4;
+      ++differing;
+    }
+  }
+  if (differing === 0) return;
+  const colour = (pixels) => Array.from(pixels.subarray(first * 4, first * 4 + 3)).join(',');
+  const saved = saveFailure(what, actual, expected);
+  assert.fail(`${what}: ${differing} pixels differ from the headless frame, the first at ` +
+    `(${first % width}, ${Math.floor(first / width)}): ${colour(actual)} instead of ${colour(expected)}; see ${saved}`);
+}
+
+// The canvas must show what the headless host shows after `script`.
+export async function assertShows(page, script) {
+  assertSameFrame(await canvasPixels(page), headlessFrame(script), `after ${JSON.stringify(script)}`);
+}
+
+// Playwright's keyboard knows the keys of a US layout; other characters go through the same DevTools
+// call that it makes, as the key down and up of a layout that has them.
+export async function press(page, key) {
+  if (key.length !== 1 || key <= '\x7f') return page.keyboard.press(key);
+  const devTools = await page.context().newCDPSession(page);
+  await devTools.send('Input.dispatchKeyEvent', { type: 'keyDown', key, text: key, unmodifiedText: key });
+  await devTools.send('Input.dispatchKeyEvent', { type: 'keyUp', key });
+  await devTools.detach();
+}
