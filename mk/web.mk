@@ -1,8 +1,10 @@
 # The page: make web builds build/web (index.html, quolvane.js, quolvane.wasm and the files around
 # them) with Debian's emscripten, and make serve serves it on http://HOST:PORT/, by default only to
 # this machine (127.0.0.1:8000); HOST=0.0.0.0 serves it to the network, a classroom's for instance.
-PORT ?= 8000
-HOST ?= 127.0.0.1
+# Plain assignments, so that a HOST or PORT the shell exports never widens the server's reach; a value
+# given to make (make serve HOST=...) still wins.
+PORT = 8000
+HOST = 127.0.0.1
 
 .PHONY: web serve
 
