@@ -1,7 +1,5 @@
 # cmake --install: the program, its man page, its desktop entry, and icons of the title's first letter,
 # which the headless host renders at build time.
-include(GNUInstallDirs)
-
 set(QUOLVANE_PACKAGING ${CMAKE_CURRENT_LIST_DIR}/../packaging)
 set(QUOLVANE_TITLE_FRAMES ${CMAKE_BINARY_DIR}/title-frames)
 set(QUOLVANE_ICON_SIZES 48 64 128 256)
@@ -30,6 +28,7 @@ endforeach()
 add_custom_target(quolvane_icons ALL DEPENDS ${QUOLVANE_ICONS})
 
 install(TARGETS quolvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quolvane_window_program RUNTIME DESTINATION ${QUOLVANE_WINDOW_PROGRAM_DIR})
 # The page's footer names the version of project().
 configure_file(${QUOLVANE_PACKAGING}/quolvane.1 ${CMAKE_BINARY_DIR}/quolvane.1 @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/quolvane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
