@@ -1,7 +1,8 @@
 # The hosts. What more than one of them needs goes into quolvane_host_common, which the page links too.
 set(hostsDir ${CMAKE_CURRENT_LIST_DIR}/../src/hosts)
 add_library(quolvane_host_common STATIC
-  ${hostsDir}/common/date_text.cpp ${hostsDir}/common/local_time.cpp ${hostsDir}/common/named_keys.cpp)
+  ${hostsDir}/common/date_text.cpp ${hostsDir}/common/local_time.cpp ${hostsDir}/common/named_keys.cpp
+  ${hostsDir}/common/text_lines.cpp)
 target_link_libraries(quolvane_host_common PUBLIC quolvane_core)
 target_include_directories(quolvane_host_common PUBLIC ${CMAKE_SOURCE_DIR}/src)
 
@@ -27,7 +28,6 @@ target_link_libraries(quolvane_headless PUBLIC quolvane_native)
 # from its own path; build/quolvane points to the program.
 include(GNUInstallDirs)
 set(QUOLVANE_WINDOW_PROGRAM_DIR lib/quolvane)
-include(${CMAKE_CURRENT_LIST_DIR}/window.cmake)
 
 add_executable(quolvane ${hostsDir}/main.cpp ${hostsDir}/window/start_window.cpp)
 target_link_libraries(quolvane PRIVATE quolvane_headless)
@@ -35,3 +35,6 @@ file(RELATIVE_PATH windowProgramFromBin /${CMAKE_INSTALL_BINDIR} /${QUOLVANE_WIN
 target_compile_definitions(quolvane PRIVATE QUOLVANE_WINDOW_PROGRAM="${windowProgramFromBin}")
 set_target_properties(quolvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_BINDIR})
 file(CREATE_LINK ${CMAKE_INSTALL_BINDIR}/quolvane ${CMAKE_BINARY_DIR}/quolvane SYMBOLIC)
+
+include(${CMAKE_CURRENT_LIST_DIR}/icons.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/window.cmake)

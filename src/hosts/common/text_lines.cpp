@@ -1,0 +1,17 @@
+#include "hosts/common/text_lines.h"
+
+#include "screen/cp437.h"
+
+std::vector<std::string> textLines(const TextShadow& shadow) {
+  std::vector<std::string> lines;
+  for (int row = 0; row < textRows; ++row) {
+    std::string line;
+    for (int column = 0; column < textColumns; ++column) {
+      const TextCell& cell = shadow[static_cast<std::size_t>(row * textColumns + column)];
+      line += cell.written && cell.character != 0 ? static_cast<char>(cell.character) : ' ';
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(cp437ToUtf8(line));
+  }
+  return lines;
+}
