@@ -124,8 +124,8 @@ copied_step() {
   grep -v '^$' "$work/text.txt" >"$work/expected.txt" || true
   xdotool key ctrl+c
   for _ in $(seq 50); do
-    xclip -selection clipboard -o >"$work/clipboard.txt" 2>/dev/null && cmp -s "$work/clipboard.txt" "$work/expected.txt" &&
-      return 0
+    xclip -selection clipboard -o >"$work/clipboard.txt" 2>/dev/null &&
+      cmp -s "$work/clipboard.txt" "$work/expected.txt" && return 0
     sleep 0.1
   done
   fail "Ctrl+C left $(cat "$work/clipboard.txt") on the clipboard, not $(cat "$work/expected.txt")"

@@ -66,7 +66,8 @@ case $1 in
     expected=$(convert "${QUOLVANE_ICON:?the icon the window must show}" -depth 8 rgba:- | od -An -v -tu1 -w4 |
       awk 'BEGIN { printf "_NET_WM_ICON = 64, 64" } { printf ", %.0f", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3 }')
     [[ $(xprop -id "$window" -notype 32c _NET_WM_ICON) == "$expected" ]] ||
-      fail "the window's _NET_WM_ICON is not $QUOLVANE_ICON: $(xprop -id "$window" -notype 32c _NET_WM_ICON | cut -c1-80)"
+      fail "the window's _NET_WM_ICON is not $QUOLVANE_ICON: $(xprop -id "$window" -notype 32c _NET_WM_ICON |
+        cut -c1-80)"
     ;;
   resizes)
     [[ ${2:-} == managed ]] && start_window_manager

@@ -32,6 +32,7 @@ std::string saveScreenshot(const Frame& frame) {
   }
   // libpng leaves the reason of a failed open or write in errno.
   const std::string reason = errno != 0 ? std::strerror(errno) : "libpng failed";
-  report(std::cerr, "cannot write " + shown + " (" + reason + "); check that the current folder is writable and has room");
+  report(std::cerr,
+         "cannot write " + shown + " (" + reason + "); check that the current folder is writable and has room");
   return "cannot save " + name.string() + ": " + reason;
 }

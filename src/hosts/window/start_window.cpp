@@ -18,7 +18,8 @@ int startWindow(char** argv) {
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   const std::filesystem::path program = (self.parent_path() / QUOLVANE_WINDOW_PROGRAM).lexically_normal();
   if (!error) execv(program.c_str(), argv);
-  const std::string reason = error ? "/proc/self/exe: " + error.message() : program.string() + ": " + std::strerror(errno);
+  const std::string reason =
+      error ? "/proc/self/exe: " + error.message() : program.string() + ": " + std::strerror(errno);
   report(std::cerr, "cannot start the window program (" + reason + "); reinstall quolvane, or run quolvane --headless");
   return exitNoWindowProgram;
 }
