@@ -24,8 +24,17 @@ add_library(quolvane_headless STATIC
   ${hostsDir}/headless/headless_session.cpp)
 target_link_libraries(quolvane_headless PUBLIC quolvane_native)
 
-include(${CMAKE_CURRENT_LIST_DIR}/window.cmake)
+# The build tree lays the programs out as an install does, since quolvane finds the window program
+# from its own path; build/quolvane points to the program.
+include(GNUInstallDirs)
+set(QUOLVANE_WINDOW_PROGRAM_DIR lib/quolvane)
 
-add_executable(quolvane ${hostsDir}/main.cpp)
-target_link_libraries(quolvane PRIVATE quolvane_headless quolvane_window)
-set_target_properties(quolvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_executable(quolvane ${hostsDir}/main.cpp ${hostsDir}/window/start_window.cpp)
+target_link_libraries(quolvane PRIVATE quolvane_headless)
+file(RELATIVE_PATH windowProgramFromBin /${CMAKE_INSTALL_BINDIR} /${QUOLVANE_WINDOW_PROGRAM_DIR}/quolvane-window)
+target_compile_definitions(quolvane PRIVATE QUOLVANE_WINDOW_PROGRAM="${windowProgramFromBin}")
+set_target_properties(quolvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_BINDIR})
+file(CREATE_LINK ${CMAKE_INSTALL_BINDIR}/quolvane ${CMAKE_BINARY_DIR}/quolvane SYMBOLIC)
+
+include(${CMAKE_CURRENT_LIST_DIR}/icons.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/window.cmake)

@@ -1,36 +1,32 @@
-# cmake --install: the program, its man page, its desktop entry, and icons of the title's first letter,
-# which the headless host renders at build time.
-include(GNUInstallDirs)
-
-set(QUOLVANE_PACKAGING ${CMAKE_CURRENT_LIST_DIR}/../packaging)
-set(QUOLVANE_TITLE_FRAMES ${CMAKE_BINARY_DIR}/title-frames)
-set(QUOLVANE_ICON_SIZES 48 64 128 256)
-
-add_executable(quolvane_make_icon ${QUOLVANE_PACKAGING}/make_icon.cpp)
-target_link_libraries(quolvane_make_icon PRIVATE PNG::PNG)
-
-# Frame 0001 is the title, shown before the first pause; a fixed date keeps the icons the same every build.
-add_custom_command(OUTPUT ${QUOLVANE_TITLE_FRAMES}/0001.png
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${QUOLVANE_TITLE_FRAMES}
-  COMMAND quolvane --headless --date 2000-01-01 --frames ${QUOLVANE_TITLE_FRAMES}
-  DEPENDS quolvane
-  COMMENT "Rendering the title screen for the icons"
-  VERBATIM)
-
-foreach(size ${QUOLVANE_ICON_SIZES})
-  set(folder ${CMAKE_BINARY_DIR}/icons/${size}x${size})
-  add_custom_command(OUTPUT ${folder}/quolvane.png
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-    COMMAND quolvane_make_icon ${QUOLVANE_TITLE_FRAMES}/0001.png ${size} ${folder}/quolvane.png
-    DEPENDS quolvane_make_icon ${QUOLVANE_TITLE_FRAMES}/0001.png
-    VERBATIM)
-  list(APPEND QUOLVANE_ICONS ${folder}/quolvane.png)
-  install(FILES ${folder}/quolvane.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
-endforeach()
-add_custom_target(quolvane_icons ALL DEPENDS ${QUOLVANE_ICONS})
+# cmake --install and the Debian package: the program and its window program, the man page, the
+# desktop entry and AppStream data under the application's id, the icons, and the copyright file.
+set(QUOLVANE_APP_ID org.quolvane.quolvane)
 
 install(TARGETS quolvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quolvane_window_program RUNTIME DESTINATION ${QUOLVANE_WINDOW_PROGRAM_DIR})
 # The page's footer names the version of project().
 configure_file(${QUOLVANE_PACKAGING}/quolvane.1 ${CMAKE_BINARY_DIR}/quolvane.1 @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/quolvane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${QUOLVANE_PACKAGING}/quolvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${QUOLVANE_PACKAGING}/${QUOLVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${QUOLVANE_PACKAGING}/${QUOLVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size ${QUOLVANE_ICON_SIZES})
+  install(FILES ${QUOLVANE_ICON_DIR}/${size}x${size}/quolvane.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${QUOLVANE_PACKAGING}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# make package: a .deb for /usr, whose dependencies dpkg-shlibdeps finds in the programs.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_CONTACT "quolvane maintainers <maintainers@users.noreply.c-seed-9af70e68.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "step through the tree of Pythagorean triples and see each one drawn")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Every primitive Pythagorean triple has three children, made by
+the sequences A, S and D, and one parent. quolvane steps through this tree
+with single keys and draws the current triple with all its ancestors in one
+of five constructions: in a desktop window, or headless from a key script
+that writes PNG pictures and text.")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

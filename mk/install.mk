@@ -1,7 +1,11 @@
-# Installs the program, its man page, desktop entry and icons below PREFIX.
+# Installs the program, its window program, man page, desktop entry, AppStream data, icons and
+# copyright file below PREFIX; or makes them a Debian package in build/.
 PREFIX ?= /usr/local
 
-.PHONY: install
+.PHONY: install package
 
 install: build
 	cmake --install build --prefix $(PREFIX)
+
+package: build
+	cmake --build build --target package

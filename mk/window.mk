@@ -3,3 +3,9 @@
 
 measure-window: build
 	tools/measure-window build
+
+# The CPU of a headless start next to a minimal C++ program with libpng.
+.PHONY: measure-startup
+
+measure-startup: build
+	tools/measure-startup build/quolvane

@@ -4,12 +4,12 @@
 
 #include "hosts/headless/headless_session.h"
 #include "hosts/native/command_line.h"
-#include "hosts/window/window_run.h"
+#include "hosts/window/start_window.h"
 
 int main(int argc, char** argv) {
   const CommandLine commandLine = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (const auto* options = std::get_if<HeadlessOptions>(&commandLine)) return runHeadless(*options, std::cerr);
-  if (const auto* options = std::get_if<WindowOptions>(&commandLine)) return runWindow(*options);
+  if (std::holds_alternative<WindowOptions>(commandLine)) return startWindow(argv);
   const auto& exit = std::get<CommandLineExit>(commandLine);
   std::cout << exit.out;
   std::cerr << exit.err;

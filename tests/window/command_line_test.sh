@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program's own command line, as a shell runs it: help and version on stdout, and the runs that
-# cannot open a window, each one line on stderr with status 2.
+# cannot open a window, each one line on stderr with its status.
 set -uo pipefail
 : "${QUOLVANE:?the path of the quolvane program}"
 failures=0
@@ -37,6 +37,9 @@ for bad in "--scale 0" "--scale 9" "--scale 2x" "--scale" "--scale --fullscreen"
 done
 expect 2 "no display.*--headless" -u DISPLAY -u WAYLAND_DISPLAY "$QUOLVANE"
 expect 2 "no usable display.*--headless" -u WAYLAND_DISPLAY DISPLAY=:65000 XDG_RUNTIME_DIR="$work/missing" "$QUOLVANE"
+# Copied away from the window program, which it finds beside itself.
+cp "$QUOLVANE" "$work/quolvane"
+expect 4 "cannot start the window program.*reinstall quolvane, or run quolvane --headless" "$work/quolvane"
 
 for help in --help -h; do
   expect_out "^usage: quolvane \[--scale N\] \[--fullscreen\]" $help

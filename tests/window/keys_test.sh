@@ -4,7 +4,12 @@
 #
 # Each argument is a step:
 #   SCRIPT            keys in the headless script syntax, typed once the window shows the frame of
-#                     the steps before; SCRIPT=KEYSYM... types these X keys instead.
+#                     the steps before; SCRIPT=KEYSYM... types these X keys instead, where
+#                     paste:TEXT puts TEXT on the clipboard and presses Ctrl+V.
+#   click:KEY         a click on the menu word of the hot key KEY, which types KEY.
+#   click:@X,Y        a click on the frame's pixel X,Y, or outside the frame, which types nothing.
+#   size:WxH          resize the window.
+#   copied            Ctrl+C must put the headless text of the steps so far on the clipboard.
 #   [SCRIPT]          as the first step: typed at once, during the title.
 #   busy              the program must still be drawing (a long walk); the next keys land in it.
 #   close             close the window now; the program must end with status 0.
@@ -50,12 +55,28 @@ keysyms_of() {
 
 press() {
   local keysym
-  for keysym in "$@"; do xdotool key "$keysym"; done
+  for keysym in "$@"; do
+    if [[ $keysym == paste:* ]]; then
+      set_clipboard "${keysym#paste:}"
+      xdotool key ctrl+v
+    else
+      xdotool key "$keysym"
+    fi
+  done
 }
 
-key_step() {
-  local fragment=${1%%=*} keysyms
-  if [[ $1 == *=* ]]; then keysyms=${1#*=}; else keysyms=$(keysyms_of "$fragment"); fi
+set_clipboard() {
+  printf %s "$1" | xclip -selection clipboard -i >/dev/null 2>&1
+  for _ in $(seq 50); do
+    [[ $(xclip -selection clipboard -o 2>/dev/null) == "$1" ]] && return 0
+    sleep 0.1
+  done
+  fail "xclip did not take the clipboard"
+}
+
+# Waits until the window shows the frame of the steps so far, then adds the keys $1 to the script.
+next_step() {
+  local fragment=$1
   if $after_busy; then
     # The keys land in the drawing of the last key (one character): the headless script presses
     # them together. How far the drawing got shows only in this step's frame.
@@ -70,9 +91,44 @@ key_step() {
     script+=$fragment
     comparable=true
   fi
+  after_busy=false
+}
+
+key_step() {
+  local fragment=${1%%=*} keysyms
+  if [[ $1 == *=* ]]; then keysyms=${1#*=}; else keysyms=$(keysyms_of "$fragment"); fi
+  next_step "$fragment"
   echo "typing $keysyms" >&2
   press $keysyms
-  after_busy=false
+}
+
+# The menu bar's words by their hot keys, 64 pixels each. Words are clicked near their left and
+# right ends in turn, so that a click one column off lands on the neighbour.
+menu_words=MEASDRBTQ
+click_step() {
+  local target=${1#click:} point before
+  if [[ $target == @* ]]; then
+    point=${target#@}
+    next_step ""
+    click_frame "${point%,*}" "${point#*,}"
+  else
+    before=${menu_words%%"$target"*}
+    next_step "$target"
+    click_frame $((${#before} * 64 + (${#before} % 2 == 0 ? 1 : 62))) 8
+  fi
+}
+
+copied_step() {
+  next_step ""
+  headless_text "$script" "$work/text.txt"
+  grep -v '^$' "$work/text.txt" >"$work/expected.txt" || true
+  xdotool key ctrl+c
+  for _ in $(seq 50); do
+    xclip -selection clipboard -o >"$work/clipboard.txt" 2>/dev/null &&
+      cmp -s "$work/clipboard.txt" "$work/expected.txt" && return 0
+    sleep 0.1
+  done
+  fail "Ctrl+C left $(cat "$work/clipboard.txt") on the clipboard, not $(cat "$work/expected.txt")"
 }
 
 start_display
@@ -84,6 +140,9 @@ for step in "$@"; do
     ends) expect_end && exit 0 ;;
     busy) wait_busy && after_busy=true ;;
     sleep:*) sleep "${step#sleep:}" ;;
+    click:*) click_step "$step" ;;
+    size:*) size=${step#size:} && xdotool windowsize "$window" "${size%x*}" "${size#*x}" ;;
+    copied) copied_step ;;
     '['*']') $first || fail "a [group] is only typed during the title"
       script+=$step
       press $(keysyms_of "$step") ;;

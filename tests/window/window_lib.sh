@@ -11,6 +11,8 @@ started=()
 program=""
 window=""
 shots=0
+shot_key=Print  # the key that saves the screen
+folder=$work    # where the program runs and saves
 
 cleanup() {
   local status=$?
@@ -37,8 +39,12 @@ start_display() {
   export DISPLAY=":$(cat "$work/display")"
 }
 
+# Openbox without key bindings, or with its default ones ("default"), which take PrintScreen.
 start_window_manager() {
-  openbox --sm-disable --config-file "$(dirname "${BASH_SOURCE[0]}")/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
+  local config
+  config=$(dirname "${BASH_SOURCE[0]}")/openbox-rc.xml
+  [[ ${1:-} == default ]] && config=/etc/xdg/openbox/rc.xml
+  openbox --sm-disable --config-file "$config" >"$work/openbox.log" 2>&1 &
   started+=($!)
   for _ in $(seq 100); do
     xdotool get_num_desktops >/dev/null 2>&1 && return 0
@@ -50,7 +56,7 @@ start_window_manager() {
 # Starts the program in $work and waits for its window, which then has the keyboard.
 start_program() {
   shots=0
-  (cd "$work" && exec "$QUOLVANE" "$@" 2>"$work/stderr") &
+  (cd "$folder" && exec "$QUOLVANE" "$@" 2>"$work/stderr") &
   program=$!
   started+=("$program")
   window=$(timeout 10 xdotool search --sync --onlyvisible --name '^quolvane$' | head -1) || true
@@ -96,10 +102,10 @@ wait_busy() {
   fail "the program does not draw ($before, then $after)"
 }
 
-# PrintScreen; sets $shot to the file the program saved.
+# PrintScreen, or $shot_key; sets $shot to the file the program saved.
 take_screenshot() {
   local saved
-  xdotool key Print
+  xdotool key "$shot_key"
   for _ in $(seq 100); do
     saved=$(grep -c '^quolvane: saved the screen as ' "$work/stderr" || true)
     if ((saved > shots)); then
@@ -110,14 +116,18 @@ take_screenshot() {
     fi
     sleep 0.05
   done
-  fail "PrintScreen saved nothing"
+  fail "$shot_key saved nothing"
 }
 
-# The frame the headless program ends with for the key script $1, in $2.
-headless_frame() {
-  "$QUOLVANE" --headless --keys "$1" --png "$2" 2>"$work/headless.err" ||
+# The headless program on the key script $1, with the output options that follow.
+headless_run() {
+  "$QUOLVANE" --headless --keys "$@" 2>"$work/headless.err" ||
     fail "the headless program failed on '$1': $(cat "$work/headless.err")"
 }
+
+# The frame the headless program ends with for the key script $1, in $2; its text.
+headless_frame() { headless_run "$1" --png "$2"; }
+headless_text() { headless_run "$1" --text "$2"; }
 
 # Waits until PrintScreen saves exactly the PNG $1.
 wait_for_frame() {
@@ -172,4 +182,19 @@ letterboxed() {
 
 window_size() {
   xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p'
+}
+
+window_title() {
+  xdotool getwindowname "$window"
+}
+
+# Clicks the frame's pixel $1, $2, which may lie outside it on the black around it.
+click_frame() {
+  local size width height scale
+  size=$(window_size)
+  width=${size%x*} height=${size#*x}
+  scale=$((width / 640 < height / 480 ? width / 640 : height / 480))
+  ((scale >= 1)) || scale=1
+  xdotool mousemove --window "$window" $(((width - 640 * scale) / 2 + $1 * scale)) \
+    $(((height - 480 * scale) / 2 + $2 * scale)) click 1
 }

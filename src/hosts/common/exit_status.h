@@ -13,3 +13,5 @@ inline constexpr int exitNoDisplay = exitUsage;
 inline constexpr int exitWalkLimit = 3;
 // The display refused the window.
 inline constexpr int exitNoWindow = 3;
+// The window program that quolvane starts for a window is missing or cannot be run.
+inline constexpr int exitNoWindowProgram = 4;

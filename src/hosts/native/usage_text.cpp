@@ -10,10 +10,12 @@ const char* const usageText =
     "An option's value follows it as --scale 2 or --scale=2; each option is given at most once.\n"
     "\n"
     "In a window titled quolvane, which shows the 640 x 480 screen scaled by a whole factor:\n"
-    "  --scale N          scale by N, 1 to 8; by default the largest factor that fits 90 % of the desktop\n"
+    "  --scale N          scale by N, 1 to 8; by default, and at most, the largest factor that fits\n"
+    "                     90 % of the desktop\n"
     "  --fullscreen       start in fullscreen\n"
-    "Alt+Enter toggles fullscreen. PrintScreen saves the screen as quolvane-YYYYMMDD-HHMMSS.png in the\n"
-    "current folder. Q ends the program, and so does closing the window.\n"
+    "Alt+Enter toggles fullscreen. PrintScreen or Ctrl+S saves the screen as quolvane-YYYYMMDD-HHMMSS.png\n"
+    "in the current folder. Ctrl+C copies the screen's text, Ctrl+V types the clipboard's text, and a\n"
+    "click on a word of the menu bar types its key. Q ends the program, and so does closing the window.\n"
     "\n"
     "Headless, without a window: the key script is typed, pauses take no time, and the screen is\n"
     "written out when the run ends.\n"
@@ -43,4 +45,4 @@ const char* const usageText =
     "Exit status: 0 done (after Q, at the end of the script, or when the window is closed);\n"
     "1 a file could not be read or written; 2 bad usage or script, or no display is usable for the\n"
     "window; 3 the walk limit ended the run before all keys were typed, or the display refused the\n"
-    "window.\n";
+    "window; 4 the window program, which quolvane starts from lib/quolvane beside it, is missing.\n";

@@ -61,6 +61,11 @@ void KeyBuffer::type(const char* utf8) {
   }
 }
 
+void KeyBuffer::add(std::string key) {
+  settle();
+  keys_.push_back(std::move(key));
+}
+
 void KeyBuffer::settle() {
   if (held_) keys_.push_back(std::move(*held_));
   held_.reset();

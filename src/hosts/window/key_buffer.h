@@ -17,6 +17,8 @@ class KeyBuffer {
   void press(const SDL_Keysym& key);
   // Text input in UTF-8; each character in code page 437 is one key, the others are dropped.
   void type(const char* utf8);
+  // A key that comes from elsewhere than the keyboard, such as a click on the menu bar.
+  void add(std::string key);
   // The events at hand are read: a key held back counts now.
   void settle();
 

@@ -1,8 +1,9 @@
 #include "hosts/window/screenshot.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <string>
 
 #include "hosts/common/local_time.h"
 #include "hosts/common/report.h"
@@ -19,14 +20,19 @@ std::filesystem::path freeName() {
 
 }  // namespace
 
-void saveScreenshot(const Frame& frame) {
+std::string saveScreenshot(const Frame& frame) {
   const std::filesystem::path name = freeName();
   std::error_code error;
   const std::filesystem::path path = std::filesystem::absolute(name, error);
   const std::string shown = (error ? name : path).string();
+  errno = 0;
   if (writeFramePng(frame, name.string())) {
     report(std::cerr, "saved the screen as " + shown);
-  } else {
-    report(std::cerr, "cannot write " + shown + "; check that the current folder is writable");
+    return "saved " + name.string();
   }
+  // libpng leaves the reason of a failed open or write in errno.
+  const std::string reason = errno != 0 ? std::strerror(errno) : "libpng failed";
+  report(std::cerr,
+         "cannot write " + shown + " (" + reason + "); check that the current folder is writable and has room");
+  return "cannot save " + name.string() + ": " + reason;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "screen/frame.h"
 
 // Saves the frame as quolvane-YYYYMMDD-HHMMSS.png in the current folder, with -2, -3 ... when that
-// name is taken, and tells its path on stderr.
-void saveScreenshot(const Frame& frame);
+// name is taken, and tells its path on stderr, or why it could not. Returns the same news in short,
+// for the window's title.
+std::string saveScreenshot(const Frame& frame);

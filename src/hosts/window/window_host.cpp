@@ -1,14 +1,19 @@
 #include "hosts/window/window_host.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "hosts/common/date_text.h"
+#include "hosts/window/copied_text.h"
 #include "hosts/window/screenshot.h"
 #include "hosts/window/window_stops.h"
+#include "screen/menu_keys.h"
+#include "screen/screen.h"
 
 namespace {
 
 constexpr auto frameTime = std::chrono::milliseconds(16);
+constexpr auto titleNoteTime = std::chrono::seconds(3);
 
 }  // namespace
 
@@ -49,15 +54,33 @@ void WindowHost::keepUp() {
 
 void WindowHost::catchUp() {
   readEvents();
+  endTitleNoteWhenDue();
   if (frame_) video_.show(*frame_);
   nextUpdate_ = Clock::now() + frameTime;
 }
 
+// A timeout of -1 waits for the next event.
 void WindowHost::waitForEvents(int timeoutMilliseconds) {
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, timeoutMilliseconds) == 0) return;
-  handle(event);
-  readEvents();
+  if (SDL_WaitEventTimeout(&event, waitLimit(timeoutMilliseconds)) != 0) {
+    handle(event);
+    readEvents();
+  }
+  endTitleNoteWhenDue();
+}
+
+// A note in the title ends the wait when it is due to go, so it goes while the program waits too.
+int WindowHost::waitLimit(int timeoutMilliseconds) const {
+  if (!titleNoteEnd_) return timeoutMilliseconds;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*titleNoteEnd_ - Clock::now());
+  const int untilEnd = static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
+  return timeoutMilliseconds < 0 ? untilEnd : std::min(timeoutMilliseconds, untilEnd);
+}
+
+void WindowHost::endTitleNoteWhenDue() {
+  if (!titleNoteEnd_ || Clock::now() < *titleNoteEnd_) return;
+  video_.endTitleNote();
+  titleNoteEnd_.reset();
 }
 
 void WindowHost::readEvents() {
@@ -81,21 +104,50 @@ void WindowHost::handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       keys_.type(event.text.text);
       break;
+    case SDL_MOUSEBUTTONDOWN:
+      click(event.button);
+      break;
     default:
       break;
   }
 }
 
-// Alt+Enter and PrintScreen belong to the window; every other key goes to the program.
 void WindowHost::pressKey(const SDL_KeyboardEvent& event) {
-  const SDL_Keysym& key = event.keysym;
-  if (key.scancode == SDL_SCANCODE_RETURN && (key.mod & KMOD_ALT) != 0) {
-    if (!event.repeat) video_.toggleFullscreen();
-    return;
+  const auto shortcut = windowShortcutOf(event.keysym);
+  if (!shortcut) {
+    keys_.press(event.keysym);
+  } else if (!event.repeat) {
+    run(*shortcut);
   }
-  if (key.scancode == SDL_SCANCODE_PRINTSCREEN) {
-    if (!event.repeat && frame_) saveScreenshot(*frame_);
-    return;
+}
+
+void WindowHost::run(WindowShortcut shortcut) {
+  switch (shortcut) {
+    case WindowShortcut::toggleFullscreen:
+      video_.toggleFullscreen();
+      break;
+    case WindowShortcut::saveScreen:
+      if (!frame_) break;
+      video_.showTitleNote(saveScreenshot(*frame_));
+      titleNoteEnd_ = Clock::now() + titleNoteTime;
+      break;
+    case WindowShortcut::copyText:
+      SDL_SetClipboardText(copiedText(screenText()).c_str());
+      break;
+    case WindowShortcut::pasteText:
+      if (char* text = SDL_GetClipboardText()) {
+        keys_.settle();
+        keys_.type(text);
+        SDL_free(text);
+      }
+      break;
   }
-  keys_.press(key);
+}
+
+// A click on a word of the menu bar types its hot key.
+void WindowHost::click(const SDL_MouseButtonEvent& event) {
+  if (event.button != SDL_BUTTON_LEFT) return;
+  const auto point = video_.framePointAt(event.x, event.y);
+  if (!point || point->y >= cellHeight) return;
+  if (const auto key = menuKeyAt(screenText(), point->x / cellWidth + 1)) keys_.add(std::string(1, *key));
 }

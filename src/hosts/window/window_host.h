@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "hosts/native/command_line.h"
 #include "hosts/window/key_buffer.h"
+#include "hosts/window/window_shortcuts.h"
 #include "hosts/window/window_video.h"
 #include "screen/host.h"
 
@@ -30,12 +32,18 @@ class WindowHost final : public Host {
   void keepUp();
   void catchUp();
   void waitForEvents(int timeoutMilliseconds);
+  int waitLimit(int timeoutMilliseconds) const;
+  void endTitleNoteWhenDue();
   void readEvents();
   void handle(const SDL_Event& event);
   void pressKey(const SDL_KeyboardEvent& event);
+  void run(WindowShortcut shortcut);
+  void click(const SDL_MouseButtonEvent& event);
 
   WindowVideo video_;
   KeyBuffer keys_;
   const Frame* frame_ = nullptr;
   Clock::time_point nextUpdate_{};
+  // When the note in the title, after a screenshot, is to go.
+  std::optional<Clock::time_point> titleNoteEnd_;
 };

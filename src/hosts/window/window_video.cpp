@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <utility>
 
 #include "hosts/common/exit_status.h"
+#include "hosts/common/report.h"
+#include "hosts/window/window_icon.h"
+#include "hosts/window/window_manager.h"
 #include "hosts/window/window_stops.h"
 
 namespace {
 
 constexpr double desktopShare = 0.9;
+constexpr const char* title = "quolvane";
 
 // The SDL video drivers of the displays the environment names, e.g. "x11,wayland".
 std::string namedDisplayDrivers() {
@@ -49,7 +54,7 @@ SdlVideoSystem::SdlVideoSystem() {
 SdlVideoSystem::~SdlVideoSystem() { SDL_Quit(); }
 
 WindowVideo::WindowVideo(const WindowOptions& options) {
-  window_.reset(SDL_CreateWindow("quolvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frameWidth,
+  window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frameWidth,
                                  frameHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) failWindow("cannot open the window");
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
@@ -59,9 +64,10 @@ WindowVideo::WindowVideo(const WindowOptions& options) {
   if (!texture_) failWindow("cannot make the frame texture");
   SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
   upload(*uploaded_);
+  setWindowIcon(window_.get());
 
   const double density = pixelDensity();
-  sizeWindow(options.scale > 0 ? options.scale : desktopScale(density), density);
+  sizeWindow(openingScale(options.scale, density), density);
   if (options.fullscreen) toggleFullscreen();
   SDL_ShowWindow(window_.get());
   SDL_StartTextInput();
@@ -78,11 +84,24 @@ double WindowVideo::pixelDensity() const {
   return units > 0 && pixels > 0 ? static_cast<double>(pixels) / units : 1.0;
 }
 
-int WindowVideo::desktopScale(double density) const {
+// Nothing when the display does not tell its size.
+std::optional<int> WindowVideo::desktopScale(double density) const {
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &usable) != 0) return 1;
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &usable) != 0) {
+    return std::nullopt;
+  }
   return fittingScale(static_cast<int>(usable.w * density * desktopShare),
                       static_cast<int>(usable.h * density * desktopShare));
+}
+
+// The factor asked for (0: none), lowered to what fits the desktop.
+int WindowVideo::openingScale(int asked, double density) const {
+  const std::optional<int> fitting = desktopScale(density);
+  if (asked == 0) return fitting.value_or(1);
+  if (!fitting || asked <= *fitting) return asked;
+  report(std::cerr, "--scale " + std::to_string(asked) + " does not fit the desktop; the window opens at scale " +
+                        std::to_string(*fitting));
+  return *fitting;
 }
 
 void WindowVideo::sizeWindow(int scale, double density) {
@@ -104,20 +123,65 @@ void WindowVideo::upload(const Frame& frame) {
   SDL_UpdateTexture(texture_.get(), nullptr, rgba_.get(), frameWidth * 4);
 }
 
-void WindowVideo::redraw() {
+// In the renderer's output pixels.
+SDL_Rect WindowVideo::frameTarget() const {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
   const int scale = fittingScale(width, height);
-  const SDL_Rect target{(width - frameWidth * scale) / 2, (height - frameHeight * scale) / 2, frameWidth * scale,
-                        frameHeight * scale};
+  return {(width - frameWidth * scale) / 2, (height - frameHeight * scale) / 2, frameWidth * scale,
+          frameHeight * scale};
+}
+
+void WindowVideo::redraw() {
+  const SDL_Rect target = frameTarget();
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
   SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
   SDL_RenderPresent(renderer_.get());
 }
 
+std::optional<FramePoint> WindowVideo::framePointAt(int x, int y) const {
+  const double density = pixelDensity();
+  const SDL_Rect target = frameTarget();
+  const SDL_Point pixel{static_cast<int>(x * density), static_cast<int>(y * density)};
+  if (!SDL_PointInRect(&pixel, &target)) return std::nullopt;
+  return FramePoint{(pixel.x - target.x) * frameWidth / target.w, (pixel.y - target.y) * frameHeight / target.h};
+}
+
+void WindowVideo::showTitleNote(const std::string& note) {
+  SDL_SetWindowTitle(window_.get(), (title + std::string(": ") + note).c_str());
+}
+
+void WindowVideo::endTitleNote() { SDL_SetWindowTitle(window_.get(), title); }
+
 void WindowVideo::toggleFullscreen() {
-  const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Window* window = window_.get();
+  if (windowedBounds_) {
+    uncoverDisplay();
+  } else if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) {
+    SDL_SetWindowFullscreen(window, 0);
+  } else if (windowManagerDoesFullscreen(window)) {
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    coverDisplay();
+  }
+}
+
+// Without a window manager the window covers the display by itself, and goes back where it was.
+void WindowVideo::coverDisplay() {
+  SDL_Rect windowed{};
+  SDL_GetWindowPosition(window_.get(), &windowed.x, &windowed.y);
+  SDL_GetWindowSize(window_.get(), &windowed.w, &windowed.h);
+  SDL_Rect display{0, 0, windowed.w, windowed.h};
+  SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &display);
+  SDL_SetWindowPosition(window_.get(), display.x, display.y);
+  SDL_SetWindowSize(window_.get(), display.w, display.h);
+  windowedBounds_ = windowed;
+}
+
+void WindowVideo::uncoverDisplay() {
+  SDL_SetWindowSize(window_.get(), windowedBounds_->w, windowedBounds_->h);
+  SDL_SetWindowPosition(window_.get(), windowedBounds_->x, windowedBounds_->y);
+  windowedBounds_.reset();
 }

@@ -3,18 +3,13 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "hosts/native/command_line.h"
+#include "hosts/window/sdl_deleter.h"
 #include "screen/frame.h"
 #include "screen/frame_rgba.h"
-
-template <auto destroy>
-struct SdlDeleter {
-  template <typename T>
-  void operator()(T* object) const {
-    destroy(object);
-  }
-};
 
 // SDL's video system, from opening the display to closing it.
 class SdlVideoSystem {
@@ -23,6 +18,12 @@ class SdlVideoSystem {
   ~SdlVideoSystem();
   SdlVideoSystem(const SdlVideoSystem&) = delete;
   SdlVideoSystem& operator=(const SdlVideoSystem&) = delete;
+};
+
+// A pixel of the frame, 0 to 639 and 0 to 479.
+struct FramePoint {
+  int x;
+  int y;
 };
 
 // The window and how the frame shows in it: scaled by a whole factor, centred on black.
@@ -35,12 +36,21 @@ class WindowVideo {
   // Paints the window again from the frame last uploaded, after a resize or an exposure.
   void redraw();
   void toggleFullscreen();
+  // The title followed by a short note, such as the name of a saved screenshot; and back.
+  void showTitleNote(const std::string& note);
+  void endTitleNote();
+  // The frame's pixel under a point of the window, in window units; nothing on the black around it.
+  std::optional<FramePoint> framePointAt(int x, int y) const;
 
  private:
   void upload(const Frame& frame);
   double pixelDensity() const;
-  int desktopScale(double density) const;
+  std::optional<int> desktopScale(double density) const;
+  int openingScale(int asked, double density) const;
   void sizeWindow(int scale, double density);
+  SDL_Rect frameTarget() const;
+  void coverDisplay();
+  void uncoverDisplay();
 
   SdlVideoSystem system_;
   std::unique_ptr<SDL_Window, SdlDeleter<SDL_DestroyWindow>> window_;
@@ -48,4 +58,6 @@ class WindowVideo {
   std::unique_ptr<SDL_Texture, SdlDeleter<SDL_DestroyTexture>> texture_;
   std::unique_ptr<Frame> uploaded_ = std::make_unique<Frame>();
   std::unique_ptr<std::uint8_t[]> rgba_ = std::make_unique<std::uint8_t[]>(rgbaFrameBytes);
+  // Where the window was before it was made to cover the display itself, without a window manager.
+  std::optional<SDL_Rect> windowedBounds_;
 };

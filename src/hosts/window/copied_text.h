@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+#include "screen/frame.h"
+
+// The screen's text rows as UTF-8 for the clipboard: each row that holds more than blanks, without
+// its trailing blanks, ended by a newline.
+std::string copiedText(const TextShadow& text);
