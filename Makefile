@@ -1,5 +1,5 @@
 # The front door: make run, make test, make deps, make web, make serve, make bench, make fuzz,
-# make install. Each build is a CMake preset (CMakePresets.json): release, asan, fuzz and web.
+# make install, make package. Each build is a CMake preset (CMakePresets.json): release, asan, fuzz and web.
 #
 # make test installs what is missing, then runs three things side by side:
 #   release  the Release build's suite: unit and behaviour tests, the window under Xvfb, the page in
