@@ -19,8 +19,9 @@ target_link_libraries(quolvane_native PUBLIC quolvane_host_common PRIVATE CLI11:
 target_compile_definitions(quolvane_native PRIVATE QUOLVANE_VERSION_TEXT="${PROJECT_NAME} ${PROJECT_VERSION}")
 
 add_library(quolvane_headless STATIC
-  ${hostsDir}/headless/frame_text.cpp ${hostsDir}/headless/headless_host.cpp
-  ${hostsDir}/headless/headless_session.cpp ${hostsDir}/headless/key_script.cpp)
+  ${hostsDir}/headless/frame_files.cpp ${hostsDir}/headless/frame_text.cpp ${hostsDir}/headless/headless_host.cpp
+  ${hostsDir}/headless/headless_session.cpp ${hostsDir}/headless/key_script.cpp
+  ${hostsDir}/headless/output_file.cpp ${hostsDir}/headless/script_bytes.cpp)
 target_link_libraries(quolvane_headless PUBLIC quolvane_native)
 
 include(${CMAKE_CURRENT_LIST_DIR}/window.cmake)

@@ -9,8 +9,8 @@ set(QUOLVANE_ICON_SIZES 48 64 128 256)
 add_executable(quolvane_make_icon ${QUOLVANE_PACKAGING}/make_icon.cpp)
 target_link_libraries(quolvane_make_icon PRIVATE PNG::PNG)
 
-# Frame 0001 is the title, shown before the first pause; a fixed date keeps the icons the same every build.
-add_custom_command(OUTPUT ${QUOLVANE_TITLE_FRAMES}/0001.png
+# Frame 000001 is the title, shown before the first pause; a fixed date keeps the icons the same every build.
+add_custom_command(OUTPUT ${QUOLVANE_TITLE_FRAMES}/000001.png
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${QUOLVANE_TITLE_FRAMES}
   COMMAND quolvane --headless --date 2000-01-01 --frames ${QUOLVANE_TITLE_FRAMES}
   DEPENDS quolvane
@@ -21,8 +21,8 @@ foreach(size ${QUOLVANE_ICON_SIZES})
   set(folder ${CMAKE_BINARY_DIR}/icons/${size}x${size})
   add_custom_command(OUTPUT ${folder}/quolvane.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-    COMMAND quolvane_make_icon ${QUOLVANE_TITLE_FRAMES}/0001.png ${size} ${folder}/quolvane.png
-    DEPENDS quolvane_make_icon ${QUOLVANE_TITLE_FRAMES}/0001.png
+    COMMAND quolvane_make_icon ${QUOLVANE_TITLE_FRAMES}/000001.png ${size} ${folder}/quolvane.png
+    DEPENDS quolvane_make_icon ${QUOLVANE_TITLE_FRAMES}/000001.png
     VERBATIM)
   list(APPEND QUOLVANE_ICONS ${folder}/quolvane.png)
   install(FILES ${folder}/quolvane.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)

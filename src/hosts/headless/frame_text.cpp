@@ -1,7 +1,5 @@
 #include "hosts/headless/frame_text.h"
 
-#include <fstream>
-
 #include "screen/cp437.h"
 
 std::vector<std::string> frameTextLines(const TextShadow& shadow) {
@@ -18,9 +16,8 @@ std::vector<std::string> frameTextLines(const TextShadow& shadow) {
   return lines;
 }
 
-bool writeFrameText(const TextShadow& shadow, const std::string& path) {
-  std::ofstream file(path, std::ios::binary);
-  for (const std::string& line : frameTextLines(shadow)) file << line << '\n';
-  file.close();
-  return static_cast<bool>(file);
+std::string frameText(const TextShadow& shadow) {
+  std::string text;
+  for (const std::string& line : frameTextLines(shadow)) text += line + '\n';
+  return text;
 }

@@ -44,7 +44,7 @@ int scaleOf(const std::string& text) {
 
 std::string dateOf(const std::string& text) {
   auto date = dateTextOf(text);
-  if (!date) throw Refused{"--date takes a date as YYYY-MM-DD, not '" + text + "'"};
+  if (!date) throw Refused{"--date takes a date that exists, as YYYY-MM-DD, not '" + text + "'"};
   return *date;
 }
 
@@ -84,7 +84,9 @@ class Grammar {
  private:
   void addWindowOptions() {
     fullscreen_ = flag("--fullscreen");
-    windowOnly_ = {fullscreen_, value("--scale", [this](const std::string& text) { window_.scale = scaleOf(text); })};
+    windowOnly_ = {fullscreen_};
+    // The window's factor; headless, how much larger the pictures are written.
+    value("--scale", [this](const std::string& text) { window_.scale = headless_.scale = scaleOf(text); });
   }
 
   void addHeadlessOptions() {
@@ -154,6 +156,9 @@ class Grammar {
     }
     if (keys_->count() > 0 && keysFile_->count() > 0) {
       return usageError("give either --keys or --keys-file, not both");
+    }
+    if (headless_.pngFile == "-" && headless_.textFile == "-") {
+      return usageError("--png - and --text - would both write to standard output; give one of them a file");
     }
     if (headless) return headless_;
     window_.fullscreen = fullscreen_->count() > 0;
