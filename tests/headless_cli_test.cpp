@@ -24,6 +24,8 @@ TEST(CommandLine, OneGrammarForBothModes) {
       {"unknown option", {"--headless", "--bogus"}, 2, "unknown option '--bogus'"},
       {"unknown short option", {"-s", "2"}, 2, "unknown option '-s'"},
       {"a stray argument", {"--headless", "B"}, 2, "unexpected argument 'B'"},
+      {"a stray argument over two lines", {"--headless", "B\nC"}, 2, "unexpected argument 'B?C'"},
+      {"a date over two lines", {"--headless", "--date", "2024\n03-05"}, 2, "not '2024?03-05'"},
       {"value missing at the end", {"--headless", "--keys"}, 2, "--keys needs a value"},
       {"value missing before an option", {"--headless", "--png", "--text", "x"}, 2, "--png needs a value"},
       {"value missing before an option, no --headless", {"--png", "--text", "x"}, 2, "--png needs a value"},
