@@ -19,11 +19,6 @@ namespace {
 
 constexpr double entryRow = 29;
 
-struct MN {
-  double m = 0;
-  double n = 0;
-};
-
 void blankRow(double row, int width) {
   setTextCursor(row, 1);
   printText(std::string(static_cast<std::size_t>(width), ' '));
@@ -98,17 +93,23 @@ Triple tripleOf(MN entry) {
 
 }  // namespace
 
+std::optional<MN> acceptedEntry(std::string_view line) {
+  const auto typed = parseEntry(line);
+  if (!typed) return std::nullopt;
+  const MN entry = clampedWithParity(*typed);
+  if (!makesPrimitiveTriple(entry)) return std::nullopt;
+  return entry;
+}
+
 void tripleFromMN() {
   blankRow(entryRow, 78);
   const auto line = inputLine("Werte bis etwa 100, 19 .... m,n "_cp437);
   if (!line) return clearEntry();
-  const auto typed = parseEntry(*line);
-  if (!typed) return refuseEntry();
-  const MN entry = clampedWithParity(*typed);
-  if (!makesPrimitiveTriple(entry)) return refuseEntry();
-  const Triple triple = tripleOf(entry);
-  printNumber(entry.m);
-  printNumber(entry.n);
+  const auto entry = acceptedEntry(*line);
+  if (!entry) return refuseEntry();
+  const Triple triple = tripleOf(*entry);
+  printNumber(entry->m);
+  printNumber(entry->n);
   nextZone();
   printNumber(triple.a);
   printNumber(triple.b);
