@@ -68,6 +68,8 @@ TEST(CommandLine, BadScriptsAndFilesAreOneLineWithTheirStatus) {
        "unknown key name <" + longName.substr(0, 40) + "...> at script character 2"},
       {"a key name ends on its line", {"--headless", "--keys", "A<Up\nDown>"}, 2, "unclosed < at script character 2"},
       {"unclosed named key", {"--headless", "--keys", "A<Up"}, 2, "unclosed < at script character 2"},
+      {"a script that goes wrong after some keys writes no picture",
+       {"--headless", "--keys", "BSA<Foo>", "--png", scratch.path("bad.png")}, 2, "unknown key name <Foo>"},
       {"unclosed group", {"--headless", "--keys", "[AB"}, 2, "unclosed [ at script character 1"},
       {"group inside a group", {"--headless", "--keys", "[A[B]]"}, 2, "[ inside a group at script character 3"},
       {"stray closing bracket", {"--headless", "--keys", "A]"}, 2, "] without [ at script character 2"},
@@ -87,6 +89,7 @@ TEST(CommandLine, BadScriptsAndFilesAreOneLineWithTheirStatus) {
   };
   for (const CliCase& test : cases) expectOutcome(test);
   EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_FALSE(std::filesystem::exists(scratch.path("bad.png")));
   EXPECT_TRUE(std::filesystem::exists(scratch.path("used/notes.txt")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path("used")), {}), 1);
 }
