@@ -35,11 +35,16 @@ std::optional<ScriptKey> KeyScriptReader::next() {
 std::optional<char32_t> KeyScriptReader::nextCodePoint() {
   // A UTF-8 sequence is at most four bytes.
   const std::string_view bytes = bytes_.ahead(4);
-  if (bytes.empty() || error_) return std::nullopt;
+  if (error_) return std::nullopt;
   std::size_t length = 0;
-  const auto codePoint = decodeUtf8(bytes, length);
+  const auto codePoint = bytes.empty() ? std::nullopt : decodeUtf8(bytes, length);
   if (!codePoint) {
-    if (bytes_.failure().empty()) fail("invalid UTF-8 at byte offset " + std::to_string(offset_) + " of the script");
+    // A read that failed ends the bytes, perhaps within a sequence.
+    if (!bytes_.failure().empty()) {
+      error_ = ScriptError{bytes_.failure(), true};
+    } else if (!bytes.empty()) {
+      fail("invalid UTF-8 at byte offset " + std::to_string(offset_) + " of the script");
+    }
     return std::nullopt;
   }
   sequence_.assign(bytes.substr(0, length));
@@ -89,11 +94,7 @@ std::optional<ScriptKey> KeyScriptReader::namedKey() {
 
 void KeyScriptReader::endOfScript() {
   if (error_) return;
-  if (!bytes_.failure().empty()) {
-    error_ = ScriptError{bytes_.failure(), true};
-  } else if (inGroup_) {
-    failAt("unclosed [", groupStart_);
-  }
+  if (inGroup_) failAt("unclosed [", groupStart_);
 }
 
 void KeyScriptReader::fail(std::string message) { error_.emplace(ScriptError{std::move(message), false}); }
