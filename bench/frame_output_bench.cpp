@@ -2,9 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
 
 #include "drawings/draw_triple.h"
 #include "drawings/program_state.h"
@@ -34,19 +31,15 @@ void frameToRgbaBench(benchmark::State& state) {
 }
 BENCHMARK(frameToRgbaBench)->Name("frameToRgba");
 
-// writeFramePng takes a path only, so this includes opening and writing a small file.
-void writeFramePngBench(benchmark::State& state) {
+// The PNG of a frame in memory, at scale 1 and at scale 8, which has 64 times the pixels.
+void pngEncodeBench(benchmark::State& state) {
   const Frame& frame = drawnFrame();
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("quolvane-bench-" + std::to_string(getpid()) + ".png")).string();
+  const auto scale = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    if (!writeFramePng(frame, path)) {
-      state.SkipWithError(("cannot write " + path).c_str());
-      break;
-    }
+    const auto png = encodeFramePng(frame, scale);
+    benchmark::DoNotOptimize(png);
   }
-  std::filesystem::remove(path);
 }
-BENCHMARK(writeFramePngBench)->Name("writeFramePng");
+BENCHMARK(pngEncodeBench)->Name("pngEncode")->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

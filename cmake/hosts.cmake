@@ -2,7 +2,7 @@
 set(hostsDir ${CMAKE_CURRENT_LIST_DIR}/../src/hosts)
 add_library(quolvane_host_common STATIC
   ${hostsDir}/common/date_text.cpp ${hostsDir}/common/key_script.cpp ${hostsDir}/common/local_time.cpp
-  ${hostsDir}/common/named_keys.cpp ${hostsDir}/common/text_lines.cpp)
+  ${hostsDir}/common/named_keys.cpp ${hostsDir}/common/script_bytes.cpp ${hostsDir}/common/text_lines.cpp)
 target_link_libraries(quolvane_host_common PUBLIC quolvane_core)
 target_include_directories(quolvane_host_common PUBLIC ${CMAKE_SOURCE_DIR}/src)
 
@@ -20,8 +20,8 @@ target_link_libraries(quolvane_native PUBLIC quolvane_host_common PRIVATE CLI11:
 target_compile_definitions(quolvane_native PRIVATE QUOLVANE_VERSION_TEXT="${PROJECT_NAME} ${PROJECT_VERSION}")
 
 add_library(quolvane_headless STATIC
-  ${hostsDir}/headless/frame_text.cpp ${hostsDir}/headless/headless_host.cpp
-  ${hostsDir}/headless/headless_session.cpp)
+  ${hostsDir}/headless/frame_files.cpp ${hostsDir}/headless/frame_text.cpp ${hostsDir}/headless/headless_host.cpp
+  ${hostsDir}/headless/headless_session.cpp ${hostsDir}/headless/output_file.cpp)
 target_link_libraries(quolvane_headless PUBLIC quolvane_native)
 
 # The build tree lays the programs out as an install does, since quolvane finds the window program

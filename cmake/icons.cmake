@@ -2,8 +2,8 @@
 # install and the package, and one built into the window program.
 set(QUOLVANE_PACKAGING ${CMAKE_CURRENT_LIST_DIR}/../packaging)
 set(QUOLVANE_TITLE_FRAMES ${CMAKE_BINARY_DIR}/title-frames)
-# Frame 0001 is the title, shown before the first pause; a fixed date keeps the icons the same every build.
-set(titleFrame ${QUOLVANE_TITLE_FRAMES}/0001.png)
+# Frame 000001 is the title, shown before the first pause; a fixed date keeps the icons the same every build.
+set(titleFrame ${QUOLVANE_TITLE_FRAMES}/000001.png)
 set(QUOLVANE_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(QUOLVANE_ICON_SIZES 16 24 32 48 64 128 256)
 

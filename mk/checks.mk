@@ -1,10 +1,18 @@
-# The fuzzer beyond make test's short run, and the memory figure of an endless walk.
-.PHONY: fuzz measure-memory
+# The fuzzers beyond make test's short runs, and the memory figures of an endless walk and a long script.
+FUZZ_TARGETS = key_stream script_reader command_line mn_entry
+.PHONY: fuzz fuzz-build fuzz-long measure-memory
 
-fuzz: deps
+fuzz-build: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
-	build-fuzz/quolvane_fuzz -max_len=1024 -max_total_time=60 -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus
+
+# Every target for a minute, side by side.
+fuzz: fuzz-build
+	tools/fuzz-run 60 1 $(FUZZ_TARGETS)
+
+# The whole program in 8 workers for 20 minutes; it prints the total of executions.
+fuzz-long: fuzz-build
+	tools/fuzz-run 1200 8 key_stream
 
 measure-memory: build
 	tools/measure-memory build/quolvane

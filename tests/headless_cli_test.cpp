@@ -1,73 +1,15 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "hosts/headless/headless_session.h"
+#include "cli_run.h"
+#include "hosts/headless/headless_host.h"
 #include "hosts/native/command_line.h"
 
 namespace {
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-// The command line as the program runs it, short of opening a window.
-Outcome run(const std::vector<std::string>& arguments) {
-  const CommandLine commandLine = parseCommandLine(arguments);
-  if (const auto* exit = std::get_if<CommandLineExit>(&commandLine)) return {exit->status, exit->out, exit->err};
-  if (!std::holds_alternative<HeadlessOptions>(commandLine)) return {-1, "", "the window would open"};
-  std::ostringstream err;
-  const int status = runHeadless(std::get<HeadlessOptions>(commandLine), err);
-  return {status, "", err.str()};
-}
-
-// A folder of its own for each test, so that a path below it that names nothing surely does not exist.
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quolvane-cli-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-  }
-  ~Scratch() { std::filesystem::remove_all(folder_); }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
-
- private:
-  std::filesystem::path folder_;
-};
-
-struct CliCase {
-  const char* name;
-  std::vector<std::string> arguments;
-  int exitStatus;
-  // Part of the one line on stderr; empty: nothing on stderr.
-  std::string errorPart;
-  // All of stdout.
-  std::string out = "";
-};
-
-void expectOutcome(const CliCase& test) {
-  const Outcome outcome = run(test.arguments);
-  EXPECT_EQ(outcome.status, test.exitStatus) << test.name << ": " << outcome.err;
-  EXPECT_EQ(outcome.out, test.out) << test.name;
-  if (test.errorPart.empty()) {
-    EXPECT_EQ(outcome.err, "") << test.name;
-    return;
-  }
-  EXPECT_NE(outcome.err.find(test.errorPart), std::string::npos) << test.name << ": " << outcome.err;
-  EXPECT_EQ(outcome.err.rfind("quolvane: ", 0), 0u) << test.name << ": " << outcome.err;
-  EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << test.name << ": " << outcome.err;
-}
 
 TEST(CommandLine, OneGrammarForBothModes) {
   const CliCase cases[] = {
@@ -82,6 +24,8 @@ TEST(CommandLine, OneGrammarForBothModes) {
       {"unknown option", {"--headless", "--bogus"}, 2, "unknown option '--bogus'"},
       {"unknown short option", {"-s", "2"}, 2, "unknown option '-s'"},
       {"a stray argument", {"--headless", "B"}, 2, "unexpected argument 'B'"},
+      {"a stray argument over two lines", {"--headless", "B\nC"}, 2, "unexpected argument 'B?C'"},
+      {"a date over two lines", {"--headless", "--date", "2024\n03-05"}, 2, "not '2024?03-05'"},
       {"value missing at the end", {"--headless", "--keys"}, 2, "--keys needs a value"},
       {"value missing before an option", {"--headless", "--png", "--text", "x"}, 2, "--png needs a value"},
       {"value missing before an option, no --headless", {"--png", "--text", "x"}, 2, "--png needs a value"},
@@ -92,14 +36,21 @@ TEST(CommandLine, OneGrammarForBothModes) {
       {"a flag given twice", {"--fullscreen", "--fullscreen"}, 2, "--fullscreen is given more than once"},
       {"a flag with a value", {"--headless=yes"}, 2, "--headless takes no value"},
       {"headless option without --headless", {"--png", "x.png"}, 2, "--png needs --headless"},
-      {"window option with --headless", {"--headless", "--scale", "2"}, 2, "--scale is for the window"},
+      {"window option with --headless", {"--headless", "--fullscreen"}, 2, "--fullscreen is for the window"},
+      {"scale with --headless", {"--headless", "--scale", "2"}, 0, ""},
       {"scale out of range", {"--scale", "9"}, 2, "--scale takes a whole number from 1 to 8, not 9"},
       {"scale not a number", {"--scale=2x"}, 2, "--scale takes a whole number from 1 to 8, not 2x"},
       {"bad date", {"--headless", "--date", "2024-13-01"}, 2, "--date takes a date"},
+      {"a day past the month's end", {"--headless", "--date", "2024-02-30"}, 2, "not '2024-02-30'"},
+      {"February 29 of a common year", {"--headless", "--date", "2023-02-29"}, 2, "not '2023-02-29'"},
+      {"February 29 of a leap year", {"--headless", "--date", "2024-02-29"}, 0, ""},
+      {"the year 0", {"--headless", "--date", "0000-01-01"}, 2, "not '0000-01-01'"},
+      {"the first day of the year 1", {"--headless", "--date", "0001-01-01"}, 0, ""},
       {"date in the wrong form", {"--headless", "--date=05.03.2024"}, 2, "--date takes a date"},
       {"walk limit zero", {"--headless", "--walk-limit", "0"}, 2, "--walk-limit takes a whole number"},
       {"walk limit not a number", {"--headless", "--walk-limit", "many"}, 2, "--walk-limit takes a whole number"},
       {"both key sources", {"--headless", "--keys", "A", "--keys-file", "k"}, 2, "either --keys or --keys-file"},
+      {"both outputs to standard output", {"--headless", "--png", "-", "--text=-"}, 2, "both write to standard output"},
   };
   for (const CliCase& test : cases) expectOutcome(test);
 }
@@ -108,21 +59,39 @@ TEST(CommandLine, BadScriptsAndFilesAreOneLineWithTheirStatus) {
   const Scratch scratch;
   const std::string missing = scratch.path("missing");
   std::ofstream(scratch.path("plain")) << "a file, not a folder";
+  std::filesystem::create_directory(scratch.path("used"));
+  std::ofstream(scratch.path("used/notes.txt")) << "the user's own file";
+  const std::string longName(60, 'x');
   const CliCase cases[] = {
       {"unknown key name", {"--headless", "--keys", "AB<Foo>"}, 2, "unknown key name <Foo> at script character 3"},
+      {"a long unknown key name shows its first 40 characters", {"--headless", "--keys", "A<" + longName + ">"}, 2,
+       "unknown key name <" + longName.substr(0, 40) + "...> at script character 2"},
+      {"a key name ends on its line", {"--headless", "--keys", "A<Up\nDown>"}, 2, "unclosed < at script character 2"},
       {"unclosed named key", {"--headless", "--keys", "A<Up"}, 2, "unclosed < at script character 2"},
+      {"a script that goes wrong after some keys writes no picture",
+       {"--headless", "--keys", "BSA<Foo>", "--png", scratch.path("bad.png")}, 2, "unknown key name <Foo>"},
       {"unclosed group", {"--headless", "--keys", "[AB"}, 2, "unclosed [ at script character 1"},
       {"group inside a group", {"--headless", "--keys", "[A[B]]"}, 2, "[ inside a group at script character 3"},
       {"stray closing bracket", {"--headless", "--keys", "A]"}, 2, "] without [ at script character 2"},
       {"character outside code page 437", {"--headless", "--keys", "A€"}, 2, "U+20AC is outside code page 437 at script character 2"},
       {"invalid UTF-8", {"--headless", "--keys", std::string("AB\xC3(", 4)}, 2, "invalid UTF-8 at byte offset 2"},
-      {"unreadable keys file", {"--headless", "--keys-file", missing + "/keys"}, 1, "cannot read the keys file " + missing + "/keys"},
-      {"unwritable png", {"--headless", "--png", missing + "/x.png"}, 1, "cannot write " + missing + "/x.png"},
-      {"unwritable text", {"--headless", "--text", missing + "/x.txt"}, 1, "cannot write " + missing + "/x.txt"},
+      {"missing keys file", {"--headless", "--keys-file", missing + "/keys"}, 1,
+       "cannot read the keys file " + missing + "/keys: No such file or directory"},
+      {"a folder as keys file", {"--headless", "--keys-file", scratch.path("used")}, 1,
+       "cannot read the keys file " + scratch.path("used") + ": Is a directory"},
+      {"a keys file that fails to read", {"--headless", "--keys-file", "/proc/self/mem"}, 1,
+       "cannot read the keys file /proc/self/mem: Input/output error"},
       {"frames below a file", {"--headless", "--frames", scratch.path("plain/frames")}, 1, "cannot create the frames folder"},
+      {"frames into a folder that holds files", {"--headless", "--frames", scratch.path("used")}, 2,
+       "the frames folder " + scratch.path("used") + " already holds files"},
+      {"the walk limit says what stops a drawing", {"--headless", "--keys", std::string(25, 'S') + "A", "--walk-limit=9"},
+       3, "as in [SX], stops a drawing"},
   };
   for (const CliCase& test : cases) expectOutcome(test);
   EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_FALSE(std::filesystem::exists(scratch.path("bad.png")));
+  EXPECT_TRUE(std::filesystem::exists(scratch.path("used/notes.txt")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path("used")), {}), 1);
 }
 
 TEST(CommandLine, WritesThePictureTextAndFramesItIsAskedFor) {
@@ -143,8 +112,21 @@ TEST(CommandLine, WritesThePictureTextAndFramesItIsAskedFor) {
   std::getline(text, menu);
   std::getline(text, firstPass);
   EXPECT_EQ(firstPass, "D 2769 1760 3281 =>");
-  EXPECT_TRUE(std::filesystem::exists(frames + "/0001.png"));
-  EXPECT_TRUE(std::filesystem::exists(frames + "/0001.txt"));
+  // A picture and a text for each frame, numbered from 000001 without a gap.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(frames)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  ASSERT_GE(names.size(), 4u);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(names[i], *frameStem(static_cast<int>(i / 2 + 1)) + (i % 2 == 0 ? ".png" : ".txt"));
+  }
+}
+
+TEST(CommandLine, FrameNamesHaveSixDigitsUpToTheLastThatSorts) {
+  EXPECT_EQ(frameStem(1), "000001");
+  EXPECT_EQ(frameStem(100000), "100000");
+  EXPECT_EQ(frameStem(mostFrames), "999999");
+  EXPECT_EQ(frameStem(mostFrames + 1), std::nullopt);
 }
 
 }  // namespace

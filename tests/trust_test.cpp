@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -80,7 +83,10 @@ TEST(KeysFile, AnyBytesGiveKeysOrOneLineWithStatusTwo) {
       {"every byte, highest first", everyByte, 2, "invalid UTF-8 at byte offset 0"},
   };
   HeadlessOptions options;
-  options.keysFile = testing::TempDir() + "quolvane_trust_keys";
+  // A name of its own: the sanitizer suite runs this test at the same time.
+  std::string path = testing::TempDir() + "quolvane_trust_keys_XXXXXX";
+  close(mkstemp(path.data()));
+  options.keysFile = path;
   for (const BytesCase& test : cases) {
     std::ofstream(*options.keysFile, std::ios::binary) << test.bytes;
     std::ostringstream err;
@@ -93,6 +99,7 @@ TEST(KeysFile, AnyBytesGiveKeysOrOneLineWithStatusTwo) {
       EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << test.name << ": " << errors;
     }
   }
+  std::remove(path.c_str());
 }
 
 }  // namespace

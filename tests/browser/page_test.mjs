@@ -78,7 +78,7 @@ test('start-up, the modes, the steps, scan-code keys and Q', { concurrency: true
     const { page, problems } = await openPage(session);
     await session.test('the title', stepLimit, async () => {
       await waitForState(page, 'pausing');
-      assertSameFrame(await canvasPixels(page), headlessFrame('', '0001.png'), 'the title');
+      assertSameFrame(await canvasPixels(page), headlessFrame('', '000001.png'), 'the title');
     });
     await session.test('the base triple without a key', stepLimit, async () => {
       await waitForState(page, 'waiting');

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "hosts/browser/page_imports.h"
-#include "hosts/common/key_script.h"
+#include "hosts/browser/address_script.h"
 #include "screen/host.h"
 
 // Runs the program inside a web page. Frames go to the page's canvas and keys come from its key

@@ -3,14 +3,14 @@
 
 #include "frame/program.h"
 #include "hosts/browser/browser_host.h"
-#include "hosts/common/key_script.h"
+#include "hosts/browser/address_script.h"
 #include "screen/screen.h"
 
 // The page passes the script of its address (#keys=SCRIPT), decoded, as the one argument.
 int main(int argc, char** argv) {
   BrowserHost host;
   if (argc > 1) {
-    auto groups = parseKeyScript(argv[1]);
+    auto groups = addressGroups(argv[1]);
     if (const auto* error = std::get_if<ScriptError>(&groups)) {
       std::fprintf(stderr, "#keys ignored, bad key script: %s; correct it or remove it from the address\n",
                    error->message.c_str());

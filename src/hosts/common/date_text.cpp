@@ -1,6 +1,7 @@
 #include "hosts/common/date_text.h"
 
 #include <charconv>
+#include <chrono>
 
 #include "hosts/common/local_time.h"
 
@@ -20,10 +21,15 @@ std::optional<int> digitsAt(std::string_view text, std::size_t from, std::size_t
 std::string todaysDateText() { return localTimeText("%m-%d-%Y"); }
 
 std::optional<std::string> dateTextOf(std::string_view isoDate) {
-  if (isoDate.size() != 10 || isoDate[4] != '-' || isoDate[7] != '-' || !digitsAt(isoDate, 0, 4)) return std::nullopt;
+  if (isoDate.size() != 10 || isoDate[4] != '-' || isoDate[7] != '-') return std::nullopt;
+  const auto year = digitsAt(isoDate, 0, 4);
   const auto month = digitsAt(isoDate, 5, 2);
   const auto day = digitsAt(isoDate, 8, 2);
-  if (!month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31) return std::nullopt;
+  if (!year || !month || !day || *year < 1) return std::nullopt;
+  // The Gregorian calendar says which days exist: 2024-02-29 does, 2023-02-29 doesn't.
+  const std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
+                                         std::chrono::day(static_cast<unsigned>(*day))};
+  if (!date.ok()) return std::nullopt;
   return std::string(isoDate.substr(5, 2)) + "-" + std::string(isoDate.substr(8, 2)) + "-" +
          std::string(isoDate.substr(0, 4));
 }

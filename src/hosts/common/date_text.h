@@ -7,5 +7,6 @@
 // Dates as the program shows them: mm-dd-yyyy.
 std::string todaysDateText();
 
-// A date written YYYY-MM-DD, as the program shows it; nothing for text of another form.
+// A date written YYYY-MM-DD, as the program shows it; nothing for text of another form or a day
+// that doesn't exist, such as 2024-02-30 or 0000-01-01.
 std::optional<std::string> dateTextOf(std::string_view isoDate);

@@ -1,12 +1,14 @@
 #include "hosts/common/key_script.h"
 
 #include <cstdio>
-#include <optional>
 
 #include "hosts/common/named_keys.h"
 #include "screen/cp437.h"
 
 namespace {
+
+// More than any key's name; a longer one is shown cut to this.
+constexpr std::size_t longestShownName = 40;
 
 std::string codePointName(char32_t codePoint) {
   char name[16];
@@ -14,85 +16,95 @@ std::string codePointName(char32_t codePoint) {
   return name;
 }
 
-class ScriptReader {
- public:
-  explicit ScriptReader(std::string_view script) : script_(script) {}
-
-  std::variant<std::vector<KeyGroup>, ScriptError> read() {
-    while (!failed() && position_ < script_.size()) readItem();
-    if (failed()) return ScriptError{error_};
-    if (inGroup_) return ScriptError{"unclosed [ at script character " + std::to_string(groupStart_)};
-    return groups_;
-  }
-
- private:
-  bool failed() const { return !error_.empty(); }
-
-  void fail(const std::string& message) { error_ = message + " at script character " + std::to_string(character_); }
-
-  void readItem() {
-    const std::size_t offset = position_;
-    const auto codePoint = decodeUtf8(script_, position_);
-    ++character_;
-    if (!codePoint) {
-      error_ = "invalid UTF-8 at byte offset " + std::to_string(offset) + " of the script";
-      return;
-    }
-    if (*codePoint == '\n' || *codePoint == '\r' || *codePoint == '\t') return;
-    if (*codePoint == '[') return openGroup();
-    if (*codePoint == ']') return closeGroup();
-    if (*codePoint == '<') return readNamedKey();
-    auto key = characterKeyText(*codePoint);
-    if (!key) return fail(codePointName(*codePoint) + " is outside code page 437");
-    press(std::move(*key));
-  }
-
-  void openGroup() {
-    if (inGroup_) return fail("[ inside a group");
-    inGroup_ = true;
-    groupStart_ = character_;
-    groups_.push_back({{}, true});
-  }
-
-  void closeGroup() {
-    if (!inGroup_) return fail("] without [");
-    inGroup_ = false;
-  }
-
-  void readNamedKey() {
-    const std::size_t start = character_;
-    const std::size_t close = script_.find('>', position_);
-    if (close == std::string_view::npos) {
-      error_ = "unclosed < at script character " + std::to_string(start);
-      return;
-    }
-    const std::string_view name = script_.substr(position_, close - position_);
-    character_ += name.size() + 1;
-    position_ = close + 1;
-    const auto key = namedKeyText(name);
-    if (!key) {
-      error_ = "unknown key name <" + std::string(name) + "> at script character " + std::to_string(start);
-      return;
-    }
-    press(*key);
-  }
-
-  void press(std::string key) {
-    if (!inGroup_) groups_.push_back({});
-    groups_.back().keys.push_back(std::move(key));
-  }
-
-  std::string_view script_;
-  std::size_t position_ = 0;
-  std::size_t character_ = 0;
-  bool inGroup_ = false;
-  std::size_t groupStart_ = 0;
-  std::vector<KeyGroup> groups_;
-  std::string error_;
-};
+bool isLineEnd(char32_t codePoint) { return codePoint == '\n' || codePoint == '\r'; }
 
 }  // namespace
 
-std::variant<std::vector<KeyGroup>, ScriptError> parseKeyScript(std::string_view script) {
-  return ScriptReader(script).read();
+std::optional<ScriptKey> KeyScriptReader::next() {
+  while (!error_) {
+    const auto codePoint = nextCodePoint();
+    if (!codePoint) {
+      endOfScript();
+      return std::nullopt;
+    }
+    if (auto key = keyFor(*codePoint)) return key;
+  }
+  return std::nullopt;
+}
+
+std::optional<char32_t> KeyScriptReader::nextCodePoint() {
+  // A UTF-8 sequence is at most four bytes.
+  const std::string_view bytes = bytes_.ahead(4);
+  if (error_) return std::nullopt;
+  std::size_t length = 0;
+  const auto codePoint = bytes.empty() ? std::nullopt : decodeUtf8(bytes, length);
+  if (!codePoint) {
+    // A read that failed ends the bytes, perhaps within a sequence.
+    if (!bytes_.failure().empty()) {
+      error_ = ScriptError{bytes_.failure(), true};
+    } else if (!bytes.empty()) {
+      fail("invalid UTF-8 at byte offset " + std::to_string(offset_) + " of the script");
+    }
+    return std::nullopt;
+  }
+  sequence_.assign(bytes.substr(0, length));
+  bytes_.consume(length);
+  offset_ += length;
+  ++character_;
+  return codePoint;
+}
+
+std::optional<ScriptKey> KeyScriptReader::keyFor(char32_t codePoint) {
+  if (isLineEnd(codePoint) || codePoint == '\t') return std::nullopt;
+  if (codePoint == '[') {
+    if (inGroup_) return failAt("[ inside a group", character_);
+    startsWithGroup_ = startsWithGroup_ || groups_ == 0;
+    inGroup_ = true;
+    groupStart_ = character_;
+    ++groups_;
+    return std::nullopt;
+  }
+  if (codePoint == ']') {
+    if (!inGroup_) return failAt("] without [", character_);
+    inGroup_ = false;
+    return std::nullopt;
+  }
+  if (codePoint == '<') return namedKey();
+  auto key = characterKeyText(codePoint);
+  if (!key) return failAt(codePointName(codePoint) + " is outside code page 437", character_);
+  return press(std::move(*key));
+}
+
+// The name up to '>' on the same line; only its first characters are kept, which is all a message shows.
+std::optional<ScriptKey> KeyScriptReader::namedKey() {
+  const std::uint64_t start = character_;
+  std::string name;
+  std::size_t length = 0;
+  for (;;) {
+    const auto codePoint = nextCodePoint();
+    if (error_) return std::nullopt;
+    if (!codePoint || isLineEnd(*codePoint)) return failAt("unclosed <", start);
+    if (*codePoint == '>') break;
+    if (++length <= longestShownName) name += sequence_;
+  }
+  const auto key = length <= longestShownName ? namedKeyText(name) : std::nullopt;
+  if (!key) return failAt("unknown key name <" + name + (length > longestShownName ? "...>" : ">"), start);
+  return press(*key);
+}
+
+void KeyScriptReader::endOfScript() {
+  if (error_) return;
+  if (inGroup_) failAt("unclosed [", groupStart_);
+}
+
+void KeyScriptReader::fail(std::string message) { error_.emplace(ScriptError{std::move(message), false}); }
+
+std::nullopt_t KeyScriptReader::failAt(const std::string& what, std::uint64_t character) {
+  fail(what + " at script character " + std::to_string(character));
+  return std::nullopt;
+}
+
+ScriptKey KeyScriptReader::press(std::string text) {
+  if (!inGroup_) ++groups_;
+  return {std::move(text), groups_};
 }

@@ -1,19 +1,53 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <variant>
-#include <vector>
 
-// Keys that are pressed together; a bracketed group at the start is typed during the title.
-struct KeyGroup {
-  std::vector<std::string> keys;
-  bool bracketed = false;
+#include "hosts/common/script_bytes.h"
+
+// One key of a script, and the group it is pressed with: keys in [..] share a group, any other key
+// is a group of its own.
+struct ScriptKey {
+  std::string text;
+  std::uint64_t group = 0;
 };
 
 struct ScriptError {
   std::string message;
+  // The script could not be read, rather than being wrong.
+  bool unreadable = false;
 };
 
-// A UTF-8 key script: each character one key, <Name> a named key, [..] keys pressed together.
-std::variant<std::vector<KeyGroup>, ScriptError> parseKeyScript(std::string_view script);
+// Reads a UTF-8 key script one key at a time: each character one key, <Name> a named key, [..] keys
+// pressed together. Newlines and tabs are skipped.
+class KeyScriptReader {
+ public:
+  explicit KeyScriptReader(ScriptBytes& bytes) : bytes_(bytes) {}
+
+  // The next key; nothing at the end of the script or at an error, which error() then holds.
+  std::optional<ScriptKey> next();
+  const std::optional<ScriptError>& error() const { return error_; }
+  // Whether the script's first group is in brackets, once a key or the end has been read.
+  bool startsWithGroup() const { return startsWithGroup_; }
+
+ private:
+  std::optional<char32_t> nextCodePoint();
+  std::optional<ScriptKey> keyFor(char32_t codePoint);
+  std::optional<ScriptKey> namedKey();
+  void endOfScript();
+  void fail(std::string message);
+  std::nullopt_t failAt(const std::string& what, std::uint64_t character);
+  ScriptKey press(std::string text);
+
+  ScriptBytes& bytes_;
+  // The bytes of the character read last.
+  std::string sequence_;
+  std::uint64_t offset_ = 0;
+  std::uint64_t character_ = 0;
+  std::uint64_t groups_ = 0;
+  bool inGroup_ = false;
+  bool startsWithGroup_ = false;
+  std::uint64_t groupStart_ = 0;
+  std::optional<ScriptError> error_;
+};

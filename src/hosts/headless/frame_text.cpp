@@ -1,10 +1,7 @@
 #include "hosts/headless/frame_text.h"
 
-#include <fstream>
-
-bool writeFrameText(const TextShadow& shadow, const std::string& path) {
-  std::ofstream file(path, std::ios::binary);
-  for (const std::string& line : frameTextLines(shadow)) file << line << '\n';
-  file.close();
-  return static_cast<bool>(file);
+std::string frameText(const TextShadow& shadow) {
+  std::string text;
+  for (const std::string& line : frameTextLines(shadow)) text += line + '\n';
+  return text;
 }

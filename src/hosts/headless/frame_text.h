@@ -5,4 +5,5 @@
 #include "hosts/common/text_lines.h"
 #include "screen/frame.h"
 
-bool writeFrameText(const TextShadow& shadow, const std::string& path);
+// The screen's text lines as the text file holds them, each ended by a newline.
+std::string frameText(const TextShadow& shadow);

@@ -2,62 +2,70 @@
 
 #include <cstdio>
 
-#include "hosts/headless/frame_text.h"
-#include "hosts/native/frame_png.h"
+#include "hosts/headless/frame_files.h"
 #include "screen/screen.h"
 
-HeadlessHost::HeadlessHost(std::vector<KeyGroup> groups, std::string dateText, double walkLimit,
-                           std::optional<std::string> framesDirectory)
-    : groups_(groups.begin(), groups.end()),
+std::optional<std::string> frameStem(int number) {
+  if (number < 1 || number > mostFrames) return std::nullopt;
+  char name[8];
+  std::snprintf(name, sizeof name, "%06d", number);
+  return name;
+}
+
+HeadlessHost::HeadlessHost(KeyScriptReader& script, std::string dateText, double walkLimit,
+                           std::optional<FrameFolder> frames)
+    : script_(script),
+      next_(script.next()),
       dateText_(std::move(dateText)),
       walkLimit_(walkLimit),
-      framesDirectory_(std::move(framesDirectory)) {
+      frames_(std::move(frames)) {
   // A group at the very start is typed during the title.
-  if (!groups_.empty() && groups_.front().bracketed) pressNextGroup();
+  if (next_ && script_.startsWithGroup()) pressedGroup_ = next_->group;
 }
 
 void HeadlessHost::present(const Frame& frame) {
-  if (framesDirectory_) writeFrame(frame);
+  if (frames_) writeFrame(frame);
 }
 
 void HeadlessHost::writeFrame(const Frame& frame) {
-  char name[16];
-  std::snprintf(name, sizeof name, "/%04d", ++framesWritten_);
-  const std::string stem = *framesDirectory_ + name;
-  if (!writeFramePng(frame, stem + ".png")) throw HeadlessStop{HeadlessStop::Reason::outputFailed, stem + ".png"};
-  if (!writeFrameText(screenText(), stem + ".txt")) {
-    throw HeadlessStop{HeadlessStop::Reason::outputFailed, stem + ".txt"};
-  }
+  const auto stem = frameStem(framesWritten_ + 1);
+  if (!stem) throw HeadlessStop{HeadlessStop::Reason::tooManyFrames, {}};
+  ++framesWritten_;
+  const std::string path = frames_->path + "/" + *stem;
+  auto failure = writePngFile(path + ".png", frame, frames_->scale);
+  if (!failure) failure = writeTextFile(path + ".txt", screenText());
+  if (failure) throw HeadlessStop{HeadlessStop::Reason::outputFailed, *failure};
 }
 
-bool HeadlessHost::keyWaiting() { return !buffer_.empty(); }
+bool HeadlessHost::keyWaiting() { return next_ && next_->group == pressedGroup_; }
 
 std::string HeadlessHost::readKey() {
-  if (buffer_.empty()) {
+  if (!keyWaiting()) {
     if (++emptyPolls_ >= walkLimit_) throw HeadlessStop{HeadlessStop::Reason::walkLimit, {}};
     return {};
   }
   emptyPolls_ = 0;
-  std::string key = std::move(buffer_.front());
-  buffer_.pop_front();
+  std::string key = std::move(next_->text);
+  next_ = script_.next();
   return key;
 }
 
 void HeadlessHost::waitForKey() {
   emptyPolls_ = 0;
-  if (buffer_.empty()) pressNextGroup();
-  if (buffer_.empty()) throw HeadlessStop{HeadlessStop::Reason::scriptEnded, {}};
+  if (keyWaiting()) return;
+  if (!next_) endOfScript();
+  pressedGroup_ = next_->group;
 }
 
-void HeadlessHost::pressNextGroup() {
-  while (buffer_.empty() && !groups_.empty()) {
-    for (std::string& key : groups_.front().keys) buffer_.push_back(std::move(key));
-    groups_.pop_front();
-  }
+void HeadlessHost::endOfScript() const {
+  const auto& error = script_.error();
+  if (!error) throw HeadlessStop{HeadlessStop::Reason::scriptEnded, {}};
+  const auto reason = error->unreadable ? HeadlessStop::Reason::unreadableScript : HeadlessStop::Reason::badScript;
+  throw HeadlessStop{reason, error->message};
 }
 
 void HeadlessHost::pause(double) {}
 
 std::string HeadlessHost::dateText() { return dateText_; }
 
-bool HeadlessHost::scriptKeysUnread() const { return !buffer_.empty() || !groups_.empty(); }
+bool HeadlessHost::scriptKeysUnread() const { return next_ || script_.error(); }

@@ -1,25 +1,35 @@
 #pragma once
 
-#include <deque>
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "hosts/common/key_script.h"
 #include "screen/host.h"
 
 // Ends a headless run from inside the program; the session catches it.
 struct HeadlessStop {
-  enum class Reason { scriptEnded, walkLimit, outputFailed } reason;
+  enum class Reason { scriptEnded, walkLimit, outputFailed, tooManyFrames, badScript, unreadableScript } reason;
   std::string detail;
 };
 
+// Where --frames writes, and how large.
+struct FrameFolder {
+  std::string path;
+  int scale = 1;
+};
+
+// Frame names have six digits, so that they sort; a run stops before it would need a seventh.
+inline constexpr int mostFrames = 999999;
+
+// The name of frame `number`, without its extension; nothing past mostFrames.
+std::optional<std::string> frameStem(int number);
+
 // Plays a key script: the next group is pressed whenever the program waits and no key waits.
-// Pauses take no time.
+// Pauses take no time. The script is read as it is typed, so its length costs no memory.
 class HeadlessHost final : public Host {
  public:
-  HeadlessHost(std::vector<KeyGroup> groups, std::string dateText, double walkLimit,
-               std::optional<std::string> framesDirectory);
+  HeadlessHost(KeyScriptReader& script, std::string dateText, double walkLimit, std::optional<FrameFolder> frames);
 
   void present(const Frame& frame) override;
   bool keyWaiting() override;
@@ -31,14 +41,16 @@ class HeadlessHost final : public Host {
   bool scriptKeysUnread() const;
 
  private:
-  void pressNextGroup();
   void writeFrame(const Frame& frame);
+  [[noreturn]] void endOfScript() const;
 
-  std::deque<KeyGroup> groups_;
-  std::deque<std::string> buffer_;
+  KeyScriptReader& script_;
+  // The next key of the script, read ahead; it waits once its group is pressed.
+  std::optional<ScriptKey> next_;
+  std::uint64_t pressedGroup_ = 0;
   std::string dateText_;
   double walkLimit_;
   double emptyPolls_ = 0;
-  std::optional<std::string> framesDirectory_;
+  std::optional<FrameFolder> frames_;
   int framesWritten_ = 0;
 };

@@ -1,120 +1,157 @@
 #include "hosts/headless/headless_session.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
-#include <variant>
 
 #include "drawings/program_state.h"
 #include "frame/program.h"
 #include "hosts/common/date_text.h"
 #include "hosts/common/exit_status.h"
 #include "hosts/common/report.h"
+#include "hosts/headless/frame_files.h"
 #include "hosts/headless/frame_text.h"
 #include "hosts/headless/headless_host.h"
-#include "hosts/native/frame_png.h"
+#include "hosts/headless/output_file.h"
 #include "screen/screen.h"
 
 namespace {
 
-std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream content;
-  content << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return content.str();
+// How a run ended: its exit status, and whether its last frame is the one the script asked for.
+struct RunEnd {
+  int status;
+  bool outputsWanted;
+};
+
+std::string unreadableLine(const std::string& path, const std::string& reason) {
+  return "cannot read the keys file " + path + ": " + reason;
 }
 
-void reportUnwritable(std::ostream& err, const std::string& path) {
-  report(err, "cannot write " + path + "; check that its folder exists and is writable");
+RunEnd stopped(const HeadlessStop& stop, const HeadlessHost& host, const std::string& scriptName, std::ostream& err) {
+  switch (stop.reason) {
+    case HeadlessStop::Reason::scriptEnded:
+      return {exitDone, true};
+    case HeadlessStop::Reason::walkLimit:
+      report(err, "a drawing polled the keyboard --walk-limit times without a key, so the run ends there; "
+                  "a key in a group with the step, as in [SX], stops a drawing, or raise --walk-limit");
+      return {host.scriptKeysUnread() ? exitWalkLimit : exitDone, true};
+    case HeadlessStop::Reason::outputFailed:
+      report(err, stop.detail);
+      return {exitFileFailed, true};
+    case HeadlessStop::Reason::tooManyFrames:
+      report(err, "the run stops before frame " + std::to_string(mostFrames + 1) +
+                      ", since frame names have six digits; split the script into shorter runs");
+      return {exitFileFailed, true};
+    case HeadlessStop::Reason::badScript:
+      report(err, "bad key script: " + stop.detail);
+      return {exitUsage, false};
+    case HeadlessStop::Reason::unreadableScript:
+      report(err, unreadableLine(scriptName, stop.detail));
+      return {exitFileFailed, false};
+  }
+  return {exitDone, true};
 }
 
-// The host that types the script, or the line that says what is wrong with the script.
-std::variant<HeadlessHost, std::string> hostFor(std::string_view script, const HeadlessOptions& options) {
-  auto groups = parseKeyScript(script);
-  if (const auto* error = std::get_if<ScriptError>(&groups)) return "bad key script: " + error->message;
-  return HeadlessHost(std::get<std::vector<KeyGroup>>(std::move(groups)), options.date.value_or(todaysDateText()),
-                      options.walkLimit, options.framesDirectory);
-}
-
-// Runs the program until Q, the end of the script, or the walk limit; returns the exit status.
-int play(HeadlessHost& host, std::ostream& err) {
+// Runs the program until Q, the end of the script, the walk limit or a failure.
+RunEnd play(HeadlessHost& host, const std::string& scriptName, std::ostream& err) {
   resetProgramState();
   attachHost(host);
   try {
     runProgram();
   } catch (const HeadlessStop& stop) {
-    if (stop.reason == HeadlessStop::Reason::outputFailed) {
-      reportUnwritable(err, stop.detail);
-      return exitFileFailed;
-    }
-    if (stop.reason == HeadlessStop::Reason::walkLimit) {
-      report(err, "a drawing polled the keyboard --walk-limit times without a key; the run ends there");
-      return host.scriptKeysUnread() ? exitWalkLimit : exitDone;
-    }
+    return stopped(stop, host, scriptName, err);
   }
-  return exitDone;
+  return {exitDone, true};
 }
 
+// Both outputs are tried, so one that fails doesn't cost the other.
 int writeOutputs(const HeadlessOptions& options, std::ostream& err) {
-  if (options.pngFile && !writeFramePng(screenFrame(), *options.pngFile)) {
-    reportUnwritable(err, *options.pngFile);
-    return exitFileFailed;
+  const std::optional<std::string> failures[] = {
+      options.pngFile ? writePngFile(*options.pngFile, screenFrame(), options.scale) : std::nullopt,
+      options.textFile ? writeTextFile(*options.textFile, screenText()) : std::nullopt,
+  };
+  int status = exitDone;
+  for (const auto& failure : failures) {
+    if (!failure) continue;
+    report(err, *failure);
+    status = exitFileFailed;
   }
-  if (options.textFile && !writeFrameText(screenText(), *options.textFile)) {
-    reportUnwritable(err, *options.textFile);
-    return exitFileFailed;
-  }
-  return exitDone;
+  return status;
 }
 
-std::optional<std::string> scriptText(const HeadlessOptions& options, std::ostream& err) {
-  if (!options.keysFile) return options.keys.value_or("");
-  auto script = readFile(*options.keysFile);
-  if (!script) report(err, "cannot read the keys file " + *options.keysFile);
-  return script;
+// The keys file, open for reading.
+std::optional<int> openedKeysFile(const std::string& path, std::ostream& err) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor >= 0) return descriptor;
+  report(err, unreadableLine(path, std::strerror(errno)));
+  return std::nullopt;
 }
 
-bool prepareFramesDirectory(const HeadlessOptions& options, std::ostream& err) {
-  if (!options.framesDirectory) return true;
+// A new or empty folder: frames of an earlier run must not mix in, and no file of the user's is removed.
+std::optional<int> framesFolderProblem(const HeadlessOptions& options, std::ostream& err) {
+  if (!options.framesDirectory) return std::nullopt;
+  const std::string& folder = *options.framesDirectory;
   std::error_code error;
-  std::filesystem::create_directories(*options.framesDirectory, error);
-  if (!error) return true;
-  report(err, "cannot create the frames folder " + *options.framesDirectory + ": " + error.message());
-  return false;
+  if (std::filesystem::is_directory(folder, error) && !std::filesystem::is_empty(folder, error) && !error) {
+    report(err, "the frames folder " + folder + " already holds files; give a new or empty folder");
+    return exitUsage;
+  }
+  std::filesystem::create_directories(folder, error);
+  if (!error) return std::nullopt;
+  report(err, "cannot create the frames folder " + folder + ": " + error.message());
+  return exitFileFailed;
+}
+
+std::optional<FrameFolder> frameFolder(const HeadlessOptions& options) {
+  if (!options.framesDirectory) return std::nullopt;
+  return FrameFolder{*options.framesDirectory, options.scale};
+}
+
+int runScript(ScriptBytes& bytes, const HeadlessOptions& options, std::ostream& err) {
+  if (const auto problem = framesFolderProblem(options, err)) return *problem;
+  KeyScriptReader reader(bytes);
+  HeadlessHost host(reader, options.date.value_or(todaysDateText()), options.walkLimit, frameFolder(options));
+  const RunEnd end = play(host, options.keysFile.value_or(""), err);
+  if (!end.outputsWanted) return end.status;
+  const int outputStatus = writeOutputs(options, err);
+  return end.status != exitDone ? end.status : outputStatus;
 }
 
 }  // namespace
 
 int runHeadless(const HeadlessOptions& options, std::ostream& err) {
-  const auto script = scriptText(options, err);
-  if (!script) return exitFileFailed;
-  auto host = hostFor(*script, options);
-  if (const auto* problem = std::get_if<std::string>(&host)) {
-    report(err, *problem);
+  if (options.pngFile == standardOutputPath && isatty(STDOUT_FILENO)) {
+    report(err, "a PNG is no text for the terminal; redirect standard output, as in --png - > picture.png");
     return exitUsage;
   }
-  if (!prepareFramesDirectory(options, err)) return exitFileFailed;
-  const int status = play(std::get<HeadlessHost>(host), err);
-  const int outputStatus = writeOutputs(options, err);
-  return status != exitDone ? status : outputStatus;
+  if (!options.keysFile) {
+    ScriptBytes bytes(options.keys ? std::string_view(*options.keys) : std::string_view());
+    return runScript(bytes, options, err);
+  }
+  const auto descriptor = openedKeysFile(*options.keysFile, err);
+  if (!descriptor) return exitFileFailed;
+  ScriptBytes bytes(*descriptor);
+  // The first read shows at once a folder, or a file the OS cannot read.
+  bytes.ahead(1);
+  if (!bytes.failure().empty()) {
+    report(err, unreadableLine(*options.keysFile, bytes.failure()));
+    return exitFileFailed;
+  }
+  return runScript(bytes, options, err);
 }
 
 HeadlessResult runKeyScript(std::string_view script, std::string_view date, double walkLimit) {
-  HeadlessOptions options;
-  options.date = dateTextOf(date);
-  options.walkLimit = walkLimit;
-  HeadlessResult result;
-  auto host = hostFor(script, options);
-  if (const auto* problem = std::get_if<std::string>(&host)) {
-    result.exitStatus = exitUsage;
-    result.errors = *problem;
-    return result;
-  }
+  ScriptBytes bytes(script);
+  KeyScriptReader reader(bytes);
+  HeadlessHost host(reader, dateTextOf(date).value_or(""), walkLimit, std::nullopt);
   std::ostringstream err;
-  result.exitStatus = play(std::get<HeadlessHost>(host), err);
+  HeadlessResult result;
+  result.exitStatus = play(host, "", err).status;
   result.frame = screenFrame();
   result.textLines = frameTextLines(screenText());
   result.errors = err.str();

@@ -20,7 +20,10 @@ struct Refused {
   std::string message;
 };
 
-CommandLineExit usageError(const std::string& message) {
+// The refusal as one line: an argument quoted in it may hold a newline or another control character.
+CommandLineExit usageError(std::string message) {
+  const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+  std::replace_if(message.begin(), message.end(), isControl, '?');
   std::ostringstream err;
   report(err, message + "; see quolvane --help");
   return {exitUsage, {}, err.str()};
@@ -44,7 +47,7 @@ int scaleOf(const std::string& text) {
 
 std::string dateOf(const std::string& text) {
   auto date = dateTextOf(text);
-  if (!date) throw Refused{"--date takes a date as YYYY-MM-DD, not '" + text + "'"};
+  if (!date) throw Refused{"--date takes a date that exists, as YYYY-MM-DD, not '" + text + "'"};
   return *date;
 }
 
@@ -84,7 +87,9 @@ class Grammar {
  private:
   void addWindowOptions() {
     fullscreen_ = flag("--fullscreen");
-    windowOnly_ = {fullscreen_, value("--scale", [this](const std::string& text) { window_.scale = scaleOf(text); })};
+    windowOnly_ = {fullscreen_};
+    // The window's factor; headless, how much larger the pictures are written.
+    value("--scale", [this](const std::string& text) { window_.scale = headless_.scale = scaleOf(text); });
   }
 
   void addHeadlessOptions() {
@@ -154,6 +159,9 @@ class Grammar {
     }
     if (keys_->count() > 0 && keysFile_->count() > 0) {
       return usageError("give either --keys or --keys-file, not both");
+    }
+    if (headless_.pngFile == "-" && headless_.textFile == "-") {
+      return usageError("--png - and --text - would both write to standard output; give one of them a file");
     }
     if (headless) return headless_;
     window_.fullscreen = fullscreen_->count() > 0;

@@ -13,11 +13,13 @@ struct WindowOptions {
 struct HeadlessOptions {
   std::optional<std::string> keys;
   std::optional<std::string> keysFile;
+  // "-" for either: standard output.
   std::optional<std::string> pngFile;
   std::optional<std::string> textFile;
   std::optional<std::string> framesDirectory;
   std::optional<std::string> date;  // as the program shows it: mm-dd-yyyy
   double walkLimit = 100000;
+  int scale = 1;  // --png and --frames pictures, each pixel a scale x scale block
 };
 
 // The command line ends before the program starts: its usage text, its version, or a usage error.

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "screen/frame.h"
 
-// The frame as an indexed PNG whose 16 palette entries are the colours as they show now.
+// The frame as an indexed PNG whose 16 palette entries are the colours as they show now, each pixel
+// an N x N block at scale N. Nothing if libpng fails, which only running out of memory makes it do.
+std::optional<std::string> encodeFramePng(const Frame& frame, int scale);
+
+// The same picture at scale 1, written to `path`.
 bool writeFramePng(const Frame& frame, const std::string& path);

@@ -1,0 +1,24 @@
+#include "hosts/headless/frame_files.h"
+
+#include "hosts/headless/frame_text.h"
+#include "hosts/headless/output_file.h"
+#include "hosts/native/frame_png.h"
+
+namespace {
+
+std::optional<std::string> failureLine(const std::string& path, const std::optional<std::string>& reason) {
+  if (!reason) return std::nullopt;
+  return "cannot write " + (path == standardOutputPath ? std::string("to standard output") : path) + ": " + *reason;
+}
+
+}  // namespace
+
+std::optional<std::string> writePngFile(const std::string& path, const Frame& frame, int scale) {
+  const auto png = encodeFramePng(frame, scale);
+  if (!png) return failureLine(path, "libpng could not encode the picture");
+  return failureLine(path, writeOutputFile(path, *png));
+}
+
+std::optional<std::string> writeTextFile(const std::string& path, const TextShadow& shadow) {
+  return failureLine(path, writeOutputFile(path, frameText(shadow)));
+}

@@ -1,0 +1,250 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sched.h>
+#include <stdlib.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli_run.h"
+
+namespace {
+
+std::string contentOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Runs with the program's standard output sent to `descriptor`.
+Outcome runWithStandardOutput(int descriptor, const std::vector<std::string>& arguments) {
+  std::fflush(stdout);
+  const int saved = dup(STDOUT_FILENO);
+  dup2(descriptor, STDOUT_FILENO);
+  const Outcome outcome = run(arguments);
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  return outcome;
+}
+
+struct FailedOutput {
+  const char* name;
+  std::string folder;
+  std::string path;
+  std::string reason;
+};
+
+// The run ends with status 1 and the OS's reason, and neither the path nor a temporary file stays in
+// the folder; a file that was there before stays as it was.
+void expectFailedOutputs(const std::vector<FailedOutput>& cases) {
+  for (const FailedOutput& test : cases) {
+    for (const char* option : {"--png", "--text"}) {
+      std::error_code error;
+      const bool existed = std::filesystem::exists(test.path, error);
+      const std::string before = std::filesystem::is_regular_file(test.path, error) ? contentOf(test.path) : "";
+      const auto namesBefore = std::filesystem::is_directory(test.folder) ? namesIn(test.folder) : std::vector<std::string>{};
+      const Outcome outcome = run({"--headless", "--keys=B", option, test.path});
+      EXPECT_EQ(outcome.status, 1) << test.name << " " << option;
+      EXPECT_EQ(outcome.err, "quolvane: cannot write " + test.path + ": " + test.reason + "\n") << test.name << " " << option;
+      if (existed) {
+        EXPECT_EQ(std::filesystem::is_regular_file(test.path) ? contentOf(test.path) : "", before) << test.name;
+      } else {
+        EXPECT_FALSE(std::filesystem::exists(test.path, error)) << test.name << " " << option;
+      }
+      EXPECT_EQ(std::filesystem::is_directory(test.folder) ? namesIn(test.folder) : namesBefore, namesBefore) << test.name;
+    }
+  }
+}
+
+TEST(HeadlessOutputs, AFailedWriteLeavesNothingAndSaysWhy) {
+  const Scratch scratch;
+  std::filesystem::create_directory(scratch.path("folder"));
+  const std::string longName = scratch.path(std::string(300, 'n') + ".png");
+  expectFailedOutputs({
+      {"missing folder", scratch.folder(), scratch.path("missing/x"), "No such file or directory"},
+      {"name too long", scratch.folder(), longName, "File name too long"},
+      {"a folder at the path", scratch.folder(), scratch.path("folder"), "Is a directory"},
+      {"a full device", "/dev", "/dev/full", "No space left on device"},
+  });
+}
+
+// A tmpfs mounted in a mount namespace of this process's own, so nothing outside sees it.
+class SmallFileSystem {
+ public:
+  SmallFileSystem(const std::string& path, const char* options) : path_(path) {
+    std::filesystem::create_directory(path);
+    mounted_ = mount("tmpfs", path.c_str(), "tmpfs", 0, options) == 0;
+  }
+  ~SmallFileSystem() {
+    if (mounted_) umount(path_.c_str());
+  }
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string path_;
+  bool mounted_ = false;
+};
+
+bool ownMountNamespace() {
+  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+TEST(HeadlessOutputs, AFullOrReadOnlyDiskLeavesNothing) {
+  if (!ownMountNamespace()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  const Scratch scratch;
+  const SmallFileSystem full(scratch.path("full"), "size=4k");
+  const SmallFileSystem readOnly(scratch.path("read-only"), "size=64k");
+  ASSERT_TRUE(full.mounted() && readOnly.mounted());
+  std::ofstream(scratch.path("full/old.png")) << "the picture of an earlier run";
+  ASSERT_EQ(mount(nullptr, scratch.path("read-only").c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  expectFailedOutputs({
+      {"disk full", scratch.path("full"), scratch.path("full/new.png"), "No space left on device"},
+      {"disk full, a file there before", scratch.path("full"), scratch.path("full/old.png"), "No space left on device"},
+      {"read-only", scratch.path("read-only"), scratch.path("read-only/x.png"), "Read-only file system"},
+  });
+}
+
+TEST(HeadlessOutputs, BothOutputsAreTriedWhenOneFails) {
+  const Scratch scratch;
+  const Outcome oneFails = run({"--headless", "--keys=B", "--png", scratch.path("no/b.png"), "--text", scratch.path("b.txt")});
+  EXPECT_EQ(oneFails.status, 1);
+  EXPECT_EQ(oneFails.err, "quolvane: cannot write " + scratch.path("no/b.png") + ": No such file or directory\n");
+  EXPECT_NE(contentOf(scratch.path("b.txt")).find("D 2769 1760 3281 =>"), std::string::npos);
+  const Outcome bothFail = run({"--headless", "--keys=B", "--png=/dev/full", "--text=/dev/full"});
+  EXPECT_EQ(bothFail.status, 1);
+  const std::string full = "quolvane: cannot write /dev/full: No space left on device\n";
+  EXPECT_EQ(bothFail.err, full + full);
+}
+
+TEST(HeadlessOutputs, FilesAreReplacedWholeWhileLinksDevicesAndPipesStay) {
+  const Scratch scratch;
+  ASSERT_EQ(run({"--headless", "--keys=B", "--text", scratch.path("b.txt")}).status, 0);
+  const std::string expected = contentOf(scratch.path("b.txt"));
+
+  std::ofstream(scratch.path("old.txt")) << "an earlier run's text, longer than nothing";
+  std::filesystem::permissions(scratch.path("old.txt"), std::filesystem::perms(0640));
+  std::ofstream(scratch.path("target.txt")) << "linked";
+  std::filesystem::create_symlink(scratch.path("target.txt"), scratch.path("link.txt"));
+  ASSERT_EQ(mkfifo(scratch.path("pipe").c_str(), 0600), 0);
+  std::string piped;
+  std::thread reader([&] { piped = contentOf(scratch.path("pipe")); });
+
+  for (const char* name : {"old.txt", "link.txt", "pipe"}) {
+    EXPECT_EQ(run({"--headless", "--keys=B", "--text", scratch.path(name)}).status, 0) << name;
+  }
+  EXPECT_EQ(run({"--headless", "--keys=B", "--text=/dev/null"}).status, 0);
+  reader.join();
+
+  EXPECT_EQ(contentOf(scratch.path("old.txt")), expected);
+  EXPECT_EQ(std::filesystem::status(scratch.path("old.txt")).permissions(), std::filesystem::perms(0640));
+  EXPECT_TRUE(std::filesystem::is_symlink(scratch.path("link.txt")));
+  EXPECT_EQ(contentOf(scratch.path("target.txt")), expected);
+  EXPECT_EQ(piped, expected);
+  EXPECT_TRUE(std::filesystem::is_fifo(scratch.path("pipe")));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_EQ(namesIn(scratch.folder()), (std::vector<std::string>{"b.txt", "link.txt", "old.txt", "pipe", "target.txt"}));
+}
+
+TEST(HeadlessOutputs, StandardOutputTakesTextOrAPictureButNoPictureOnATerminal) {
+  const Scratch scratch;
+  ASSERT_EQ(run({"--headless", "--keys=B", "--text", scratch.path("b.txt")}).status, 0);
+  for (const char* option : {"--text", "--png"}) {
+    const int file = open(scratch.path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const Outcome outcome = runWithStandardOutput(file, {"--headless", "--keys=B", option, "-"});
+    close(file);
+    EXPECT_EQ(outcome.status, 0) << option << ": " << outcome.err;
+    const std::string out = contentOf(scratch.path("out"));
+    EXPECT_EQ(std::string(option) == "--text" ? out : out.substr(0, 8),
+              std::string(option) == "--text" ? contentOf(scratch.path("b.txt")) : "\x89PNG\r\n\x1a\n");
+  }
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal) | unlockpt(terminal), 0);
+  const int screen = open(ptsname(terminal), O_WRONLY | O_NOCTTY);
+  const Outcome outcome = runWithStandardOutput(screen, {"--headless", "--keys=B", "--png", "-"});
+  close(screen);
+  close(terminal);
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_NE(outcome.err.find("redirect standard output"), std::string::npos) << outcome.err;
+}
+
+struct Picture {
+  png_uint_32 width = 0;
+  png_uint_32 height = 0;
+  bool indexed = false;
+  std::vector<std::uint8_t> pixels;
+  std::vector<std::uint8_t> colourMap;
+};
+
+Picture readPng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  Picture picture;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
+  picture.indexed = (image.format & PNG_FORMAT_FLAG_COLORMAP) != 0 && image.colormap_entries == 16;
+  image.format = PNG_FORMAT_RGB_COLORMAP;
+  picture.width = image.width;
+  picture.height = image.height;
+  picture.pixels.resize(PNG_IMAGE_SIZE(image));
+  picture.colourMap.resize(PNG_IMAGE_COLORMAP_SIZE(image));
+  png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, picture.colourMap.data());
+  return picture;
+}
+
+// Each pixel of the picture at scale 1 is an N x N block at scale N, with the same 16 colours.
+void expectScaledPicture(const Picture& small, const Picture& large, png_uint_32 scale, const std::string& name) {
+  ASSERT_EQ(large.width, small.width * scale) << name;
+  ASSERT_EQ(large.height, small.height * scale) << name;
+  EXPECT_TRUE(small.indexed && large.indexed) << name;
+  EXPECT_EQ(large.colourMap, small.colourMap) << name;
+  std::size_t differing = 0;
+  for (png_uint_32 y = 0; y < large.height; ++y) {
+    for (png_uint_32 x = 0; x < large.width; ++x) {
+      differing += large.pixels[y * large.width + x] != small.pixels[y / scale * small.width + x / scale];
+    }
+  }
+  EXPECT_EQ(differing, 0u) << name;
+}
+
+TEST(HeadlessOutputs, ScaleWritesEachPixelAsABlockAndLeavesTheTextAlone) {
+  const Scratch scratch;
+  ASSERT_EQ(run({"--headless", "--keys=B3", "--png", scratch.path("1.png"), "--text", scratch.path("1.txt"),
+                 "--frames", scratch.path("frames1")})
+                .status,
+            0);
+  const Picture small = readPng(scratch.path("1.png"));
+  ASSERT_EQ(small.width, 640u);
+  for (const int scale : {2, 3, 8}) {
+    const std::string name = std::to_string(scale);
+    ASSERT_EQ(run({"--headless", "--keys=B3", "--scale", name, "--png", scratch.path(name + ".png"), "--text",
+                   scratch.path(name + ".txt"), "--frames", scratch.path("frames" + name)})
+                  .status,
+              0);
+    expectScaledPicture(small, readPng(scratch.path(name + ".png")), static_cast<png_uint_32>(scale), name);
+    expectScaledPicture(readPng(scratch.path("frames1/000001.png")),
+                        readPng(scratch.path("frames" + name + "/000001.png")), static_cast<png_uint_32>(scale),
+                        "title frame at " + name);
+    EXPECT_EQ(contentOf(scratch.path(name + ".txt")), contentOf(scratch.path("1.txt"))) << name;
+    EXPECT_EQ(contentOf(scratch.path("frames" + name + "/000001.txt")), contentOf(scratch.path("frames1/000001.txt")));
+  }
+}
+
+}  // namespace
