@@ -32,11 +32,13 @@ endforeach()
 # The service worker caches every file of the page under a name made from their hash.
 set(cachedFiles ${pageFiles} quolvane.js quolvane.wasm)
 list(TRANSFORM cachedFiles PREPEND ${QUOLVANE_WEB_OUTPUT}/ OUTPUT_VARIABLE cachedPaths)
+list(TRANSFORM pageFiles PREPEND ${QUOLVANE_WEB_OUTPUT}/ OUTPUT_VARIABLE pagePaths)
 add_custom_command(OUTPUT ${QUOLVANE_WEB_OUTPUT}/service-worker.js
   COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/service-worker.js
     -DOUTPUT=${QUOLVANE_WEB_OUTPUT}/service-worker.js "-DFILES=${cachedPaths}"
     -P ${CMAKE_CURRENT_LIST_DIR}/service_worker.cmake
-  DEPENDS quolvane_browser ${cachedPaths} ${CMAKE_SOURCE_DIR}/web/service-worker.js
+  # The program's target stands for quolvane.js and quolvane.wasm, which its link writes together.
+  DEPENDS quolvane_browser ${pagePaths} ${CMAKE_SOURCE_DIR}/web/service-worker.js
     ${CMAKE_CURRENT_LIST_DIR}/service_worker.cmake
   COMMENT "Naming the page's cache after its files"
   VERBATIM)
