@@ -44,11 +44,17 @@ start_window_manager() {
   local config
   config=$(dirname "${BASH_SOURCE[0]}")/openbox-rc.xml
   [[ ${1:-} == default ]] && config=/etc/xdg/openbox/rc.xml
-  openbox --sm-disable --config-file "$config" >"$work/openbox.log" 2>&1 &
-  started+=($!)
-  for _ in $(seq 100); do
-    xdotool get_num_desktops >/dev/null 2>&1 && return 0
-    sleep 0.1
+  # On a loaded machine openbox now and then fails to reach a display that has just come up: try again.
+  local openbox
+  for _ in 1 2 3; do
+    openbox --sm-disable --config-file "$config" >"$work/openbox.log" 2>&1 &
+    openbox=$!
+    started+=($openbox)
+    for _ in $(seq 100); do
+      xdotool get_num_desktops >/dev/null 2>&1 && return 0
+      kill -0 "$openbox" 2>/dev/null || break
+      sleep 0.1
+    done
   done
   fail "openbox did not start: $(cat "$work/openbox.log")"
 }
