@@ -1,13 +1,15 @@
 # The front door: make run, make test, make deps, make web, make serve, make bench, make fuzz,
 # make install, make package. Each build is a CMake preset (CMakePresets.json): release, asan, fuzz and web.
 #
-# make test installs what is missing, then runs three things side by side:
+# make test installs what is missing, then runs three things, side by side where there are 8 cores or
+# more (one after the other on fewer, where the browser and window tests would starve):
 #   release  the Release build's suite: unit and behaviour tests, the window under Xvfb, the page in
 #            headless Chromium (the web preset builds it first) and the install;
 #   asan     the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, without the page;
-#   fuzz     30 seconds of libFuzzer on the whole program.
+#   fuzz     30 seconds of libFuzzer on each of its four targets.
 JOBS ?= $(shell nproc)
 export CTEST_PARALLEL_LEVEL := $(JOBS)
+SUITES_AT_ONCE := $(if $(filter 1 2 3 4 5 6 7,$(JOBS)),1,3)
 
 .PHONY: deps build run test test-release test-asan test-fuzz
 
@@ -22,7 +24,7 @@ run: build
 	./build/quolvane
 
 test: deps
-	$(MAKE) --no-print-directory --output-sync=target -j3 test-release test-asan test-fuzz
+	$(MAKE) --no-print-directory --output-sync=target -j$(SUITES_AT_ONCE) test-release test-asan test-fuzz
 
 test-release: build web node_modules/.package-lock.json
 	ctest --preset release
