@@ -8,7 +8,8 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { join } from 'node:path';
 import { startServer } from '../../web/serve.mjs';
 import {
-  assertShows, headlessRows, openPage, profileBrowser, scratchFolder, shared, stepLimit, waitForState, webDir,
+  assertShows, headlessRows, openPage, profileBrowser, scratchFolder, shared, slowness, stepLimit, waitForState,
+  webDir,
 } from './page_lib.mjs';
 
 // The tests run side by side, each in a browser context of its own.
@@ -346,7 +347,7 @@ describe('the page as an app', { concurrency: true }, () => {
     const page = await context.newPage();
     await page.goto(`${origin}/`);
     await waitForState(page, 'waiting');
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 * slowness });
     await t.test('the browser finds nothing against installing it', async () => {
       const devTools = await context.newCDPSession(page);
       const { installabilityErrors } = await devTools.send('Page.getInstallabilityErrors');
@@ -379,7 +380,7 @@ describe('the page as an app', { concurrency: true }, () => {
     const context = await profileBrowser(t);
     const page = await context.newPage();
     await page.goto(`http://127.0.0.1:${ownServer.address().port}/`);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 * slowness });
     const [oldCache] = await page.evaluate(() => caches.keys());
     appendFileSync(join(folder, 'start.js'), '\nwindow.newBuild = true;\n');
     nameCache(folder);

@@ -4,7 +4,7 @@ import { before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { availableParallelism, tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startServer } from '../../web/serve.mjs';
@@ -24,8 +24,11 @@ const { launchChromium, launchChromiumProfile } = await import('./chromium.mjs')
 const width = 640;
 const height = 480;
 
+// The pages of a file run side by side, so on a machine of few cores each waits longer.
+export const slowness = Math.max(1, Math.ceil(8 / availableParallelism()));
+
 // A page that never gives the browser a turn takes no keys at all: each step fails after this long instead.
-export const stepLimit = { timeout: 30000 };
+export const stepLimit = { timeout: 30000 * slowness };
 
 // The server and the browser of this test file, there once `before` has run.
 export const shared = { origin: '', browser: null };
@@ -100,7 +103,7 @@ export async function openPage(t, options = {}, path = '/') {
 
 export function waitForState(page, state) {
   return page.waitForFunction((expected) => document.getElementById('screen').dataset.state === expected, state, {
-    timeout: 20000,
+    timeout: 20000 * slowness,
   });
 }
 
