@@ -20,7 +20,7 @@ target_link_libraries(quolvane_native PUBLIC quolvane_host_common PRIVATE CLI11:
 target_compile_definitions(quolvane_native PRIVATE QUOLVANE_VERSION_TEXT="${PROJECT_NAME} ${PROJECT_VERSION}")
 
 add_library(quolvane_headless STATIC
-  ${hostsDir}/headless/frame_files.cpp ${hostsDir}/headless/frame_text.cpp ${hostsDir}/headless/headless_host.cpp
+  ${hostsDir}/headless/frame_files.cpp ${hostsDir}/headless/headless_host.cpp
   ${hostsDir}/headless/headless_session.cpp ${hostsDir}/headless/output_file.cpp)
 target_link_libraries(quolvane_headless PUBLIC quolvane_native)
 

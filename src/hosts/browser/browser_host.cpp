@@ -65,9 +65,7 @@ void BrowserHost::show(PageState state) {
 }
 
 void BrowserHost::showText() {
-  std::string rows;
-  for (const std::string& line : frameTextLines(screenText())) rows += line + '\n';
-  quolvane_showText(rows.c_str());
+  quolvane_showText(frameText(screenText()).c_str());
 }
 
 void BrowserHost::present(const Frame& frame) {

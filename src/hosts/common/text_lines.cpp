@@ -15,3 +15,9 @@ std::vector<std::string> frameTextLines(const TextShadow& shadow) {
   }
   return lines;
 }
+
+std::string frameText(const TextShadow& shadow) {
+  std::string text;
+  for (const std::string& line : frameTextLines(shadow)) text += line + '\n';
+  return text;
+}

@@ -7,3 +7,6 @@
 
 // The text shadow as 30 UTF-8 lines without trailing blanks; a cell never written is a blank.
 std::vector<std::string> frameTextLines(const TextShadow& shadow);
+
+// The same lines as the text file holds them, each ended by a newline.
+std::string frameText(const TextShadow& shadow);

@@ -1,6 +1,6 @@
 #include "hosts/headless/frame_files.h"
 
-#include "hosts/headless/frame_text.h"
+#include "hosts/common/text_lines.h"
 #include "hosts/headless/output_file.h"
 #include "hosts/native/frame_png.h"
 
