@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The front door: make run, make test, make deps, make web, make serve, make bench, make fuzz,
 # make install, make package. Each build is a CMake preset (CMakePresets.json): release, asan, fuzz and web.
 #

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Boost.Multiprecision's cpp_int holds the triples exactly; it is header-only. The compiler sees a folder
 # that holds nothing but boost/, so that the page's compiler never meets the host's other headers, and
 # sees it as a system folder, since Boost 1.74 warns under C++20 and the warnings would stop -Werror.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DINPUT=FILE -DOUTPUT=SOURCE.cpp -DNAME=symbol -P embed_file.cmake: FILE's bytes as a C++
 # source that defines `const unsigned char symbol[]` and `const std::size_t symbolSize`.
 file(READ ${INPUT} hex HEX)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The text glyphs come from Debian's console font, with GNU Unifont for any glyph it lacks.
 # They are turned into a source file at build time; no bitmap is kept in the repository. The page build
 # makes the same file: its make_glyphs runs under node, which the toolchain names as the emulator.
@@ -11,8 +14,8 @@ if(NOT EXISTS ${QUOLVANE_UNIFONT})
   message(FATAL_ERROR "${QUOLVANE_UNIFONT} is missing: install Debian's unifont (make deps).")
 endif()
 
-add_executable(make_glyphs tools/make_glyphs.cpp src/screen/cp437.cpp)
-target_include_directories(make_glyphs PRIVATE src)
+add_executable(make_glyphs tools/make_glyphs.cpp src/core/screen/cp437.cpp)
+target_include_directories(make_glyphs PRIVATE src/core)
 target_link_libraries(make_glyphs PRIVATE quolvane_warnings)
 if(EMSCRIPTEN)
   # Synchronous compilation reads the .wasm from disk; the asynchronous one would ask node's fetch for it.

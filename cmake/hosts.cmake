@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The hosts. What more than one of them needs goes into quolvane_host_common, which the page links too.
 set(hostsDir ${CMAKE_CURRENT_LIST_DIR}/../src/hosts)
 add_library(quolvane_host_common STATIC
@@ -29,7 +32,7 @@ target_link_libraries(quolvane_headless PUBLIC quolvane_native)
 include(GNUInstallDirs)
 set(QUOLVANE_WINDOW_PROGRAM_DIR lib/quolvane)
 
-add_executable(quolvane ${hostsDir}/main.cpp ${hostsDir}/window/start_window.cpp)
+add_executable(quolvane ${hostsDir}/headless/main.cpp ${hostsDir}/headless/start_window.cpp)
 target_link_libraries(quolvane PRIVATE quolvane_headless)
 file(RELATIVE_PATH windowProgramFromBin /${CMAKE_INSTALL_BINDIR} /${QUOLVANE_WINDOW_PROGRAM_DIR}/quolvane-window)
 target_compile_definitions(quolvane PRIVATE QUOLVANE_WINDOW_PROGRAM="${windowProgramFromBin}")

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake --install and the Debian package: the program and its window program, the man page, the
 # desktop entry and AppStream data under the application's id, the icons, and the copyright file.
 set(QUOLVANE_APP_ID org.quolvane.quolvane)

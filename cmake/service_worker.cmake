@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DTEMPLATE=... -DOUTPUT=... -DFILES=a;b;... -P service_worker.cmake writes the page's service
 # worker: the files it caches, and a build id from their contents, so a new build gets a new cache.
 set(hashes "")

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The desktop window host on SDL2.
 find_package(SDL2 CONFIG QUIET)
 if(NOT TARGET SDL2::SDL2)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line on any arguments (NUL separates them): it chooses a run, or ends with one line
 // on stderr and status 2, or with --help or --version on stdout.
 #include <cstddef>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the whole program on the headless host with the input bytes as the keys typed.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The guards of the N key's entry on any typed line: what they let through makes a primitive triple.
 #include <cmath>
 #include <cstddef>
@@ -6,7 +9,7 @@
 #include <numeric>
 #include <string_view>
 
-#include "frame/entry_rules.h"
+#include "program/entry_rules.h"
 
 namespace {
 

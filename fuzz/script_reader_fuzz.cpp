@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The key-script reader on any bytes, as a keys file may hold: it gives keys until the end or one
 // error, and every key is a character or a scan code.
 #include <cstddef>

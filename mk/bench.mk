@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The benchmarks in the Release build; build/bench.json keeps every repetition and the medians. The
 # repetitions of all benchmarks run in a shuffled order, so a burst of load elsewhere on the machine
 # spreads over many benchmarks instead of moving one median.

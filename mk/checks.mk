@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The fuzzers beyond make test's short runs, and the memory figures of an endless walk and a long script.
 FUZZ_TARGETS = key_stream script_reader command_line mn_entry
 .PHONY: fuzz fuzz-build fuzz-long measure-memory

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The README's pictures of the five modes, rendered by the program itself.
 .PHONY: pictures
 

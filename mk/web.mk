@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The page: make web builds build/web (index.html, quolvane.js, quolvane.wasm and the files around
 # them) with Debian's emscripten, and make serve serves it on http://HOST:PORT/, by default only to
 # this machine (127.0.0.1:8000); HOST=0.0.0.0 serves it to the network, a classroom's for instance.

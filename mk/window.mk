@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Figures of the desktop window under Xvfb: CPU while waiting, key-to-frame and close times.
 .PHONY: measure-window
 

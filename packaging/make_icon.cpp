@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // make_icon TITLE.png SIZE OUT.png: the first letter of the title screen's word, on its background,
 // as a square RGBA icon of SIZE x SIZE pixels.
 

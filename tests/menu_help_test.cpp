@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,8 +8,8 @@
 #include <vector>
 
 #include "screen/cp437.h"
-#include "screen/help.h"
-#include "screen/menu.h"
+#include "pages/help.h"
+#include "pages/menu.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
 

@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "hosts/headless/headless_session.h"
-#include "screen/menu_keys.h"
+#include "pages/menu_keys.h"
 #include "screen/screen.h"
 
 namespace {

@@ -1,14 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "frame/program.h"
+#include "program/program.h"
 #include "drawings/program_state.h"
 #include "screen/screen.h"
 #include "screen/surface_state.h"
-#include "screen/title.h"
+#include "pages/title.h"
 #include "screen/vector_font.h"
 
 namespace {

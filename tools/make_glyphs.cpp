@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the 8 x 16 shapes of the 256 code page 437 characters as a C++ source file.
 // Usage: make_glyphs FONT.psf unifont.hex OUT.cpp
 // Shapes come from the console font through its Unicode table; GNU Unifont fills any it lacks.

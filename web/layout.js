@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The canvas and the key row always fit the viewport whole. The canvas takes the largest whole number
 // of device pixels per screen pixel that fits, so its pixels stay square and sharp; where even one CSS
 // pixel per screen pixel does not fit, as on a phone, it scales down to fit, pixelated. The

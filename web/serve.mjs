@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A static file server for the built page, bound to the loopback address unless told otherwise.
 // node web/serve.mjs DIR PORT [HOST] serves DIR; the browser tests import startServer and take any free port.
 import { createServer } from 'node:http';

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keeps the page's files so that it runs offline after one visit. Each build has a cache of its own,
 // named after its files' hash; activating a build's worker drops the caches of the others. The network
 // comes first, so a new build is never hidden behind a stale one.

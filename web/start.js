@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program runs only when the page is served: opened as a file, the browser refuses it its code.
 if (location.protocol === 'file:') {
   document.body.classList.add('unserved');

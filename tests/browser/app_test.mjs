@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page as an app: it fits any viewport, takes taps, buttons, a soft keyboard and paste, shows its
 // text rows, keeps pictures in its address, runs offline, and paints a key no later than a bare page.
 import { describe, test } from 'node:test';

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Debian's Chromium, found on PATH, started headless through Playwright.
 import { accessSync, constants } from 'node:fs';
 import { delimiter, join } from 'node:path';

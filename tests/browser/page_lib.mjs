@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the page's tests share: the server and the browser, the page's canvas and state, and the
 // headless host as the oracle for frames and text.
 import { before, after } from 'node:test';

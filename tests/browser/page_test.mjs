@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page in headless Chromium, typed at with real key events, must show pixel for pixel what the
 // headless host shows for the same keys.
 import { test } from 'node:test';

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_install.sh BUILD_DIR WORK_DIR APP_ID: makes the Debian package of BUILD_DIR, shows what it
 # holds, unpacks it into a root of its own and checks what a user gets: programs that run, a man
 # page that renders, a valid desktop entry, AppStream data and icons, a copyright file, and

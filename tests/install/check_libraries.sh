@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_libraries.sh QUOLVANE WINDOW-PROGRAM: a headless run loads none of the window's libraries;
 # only the window program, which quolvane starts for a window, loads SDL. The programs' own lists of
 # the libraries they need are read, not run: ldd runs a program, which a sanitizer build may refuse.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's own command line, as a shell runs it: help and version on stdout, and the runs that
 # cannot open a window, each one line on stderr with its status.
 set -uo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Presses keys with XTest and times how soon a window's pixels answer: the first change, and the
 // last change before they stay still for the settle time.
 //   key_latency WINDOW-ID SETTLE-MS KEYSYM...

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Types keys into the window and checks that PrintScreen saves, after every step, the frame the
 # headless program shows for the same keys.
 #

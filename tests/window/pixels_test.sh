@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's own pixels, as a screen grab sees them: the frame scaled by a whole factor,
 # centred on black.
 #   pixels_test.sh windowed     the default factor, then the window resized twice

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ctrl+S saves the screen as PrintScreen does, and the title tells what became of it for about 3 s,
 # while the program waits for a key too.
 #   screenshot_test.sh ctrl_s     under openbox with its default key bindings, which take PrintScreen

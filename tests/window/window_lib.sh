@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The quolvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared steps of the window tests: a private X display, the program in a window, its frames.
 # Needs QUOLVANE (the program) and X_HELPERS (the folder of close_window).
 set -euo pipefail

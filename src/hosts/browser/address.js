@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The address's fragment #keys=SCRIPT, in the key script notation and percent-encoded: read once as
 // the program's argument, and replaced after each drawing by a script that rebuilds the picture.
 var quolvaneAddress = (function () {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "hosts/browser/browser_host.h"
 
 #include <emscripten/emscripten.h>
@@ -12,7 +15,7 @@
 #include "hosts/common/date_text.h"
 #include "hosts/common/text_lines.h"
 #include "screen/frame_rgba.h"
-#include "screen/menu_keys.h"
+#include "pages/menu_keys.h"
 #include "screen/screen.h"
 
 namespace {

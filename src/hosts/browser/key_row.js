@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The row of buttons under the canvas: keys the menu bar lacks, and a text field that brings up a
 // touch screen's keyboard. Soft keyboards name their keys "Unidentified" and deliver the text as input.
 (function () {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keys typed on the page go to the program at once (quolvane_typeKey), which says whether it takes
 // them; the keys it leaves, and shortcuts, stay the browser's. Pasted text and the page's buttons type
 // through the same door.

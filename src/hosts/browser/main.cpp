@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <cstdio>
 #include <variant>
 
-#include "frame/program.h"
+#include "program/program.h"
 #include "hosts/browser/browser_host.h"
 #include "hosts/browser/address_script.h"
 #include "screen/screen.h"

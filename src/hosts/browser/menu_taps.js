@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A click or tap on a word of the menu bar types its hot key; the program knows where its words are.
 (function () {
   const canvas = document.getElementById('screen');

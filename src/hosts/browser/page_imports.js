@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's side of the host, as page_imports.h declares it.
 mergeInto(LibraryManager.library, {
   quolvane_waitForKey: function () {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The canvas. A frame handed over is painted at the next animation frame, so at most once per frame;
 // layout.js sizes the canvas. Its data-state tells what the program does: running, pausing, waiting
 // (for a key) or ended.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screen's text rows as text in the page, for screen readers and the clipboard. Each row has an
 // element of its own, so that the live region announces only the rows that changed; empty rows are
 // hidden.

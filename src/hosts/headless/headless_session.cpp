@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "hosts/headless/headless_session.h"
 
 #include <fcntl.h>
@@ -10,7 +13,7 @@
 #include <sstream>
 
 #include "drawings/program_state.h"
-#include "frame/program.h"
+#include "program/program.h"
 #include "hosts/common/date_text.h"
 #include "hosts/common/exit_status.h"
 #include "hosts/common/report.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "hosts/window/window_host.h"
 
 #include <algorithm>
@@ -7,7 +10,7 @@
 #include "hosts/window/copied_text.h"
 #include "hosts/window/screenshot.h"
 #include "hosts/window/window_stops.h"
-#include "screen/menu_keys.h"
+#include "pages/menu_keys.h"
 #include "screen/screen.h"
 
 namespace {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window program: quolvane starts it for a run with a window, so that a headless run never
 // loads SDL and the libraries behind it.
 #include <iostream>

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "hosts/window/window_run.h"
 
 #include <iostream>
 #include <memory>
 
-#include "frame/program.h"
+#include "program/program.h"
 #include "hosts/common/exit_status.h"
 #include "hosts/common/report.h"
 #include "hosts/window/window_host.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "hosts/window/window_shortcuts.h"
 
 std::optional<WindowShortcut> windowShortcutOf(const SDL_Keysym& key) {

@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drawings/commands_at.h"
+
+#include "screen/screen.h"
+
+void drawCommandsAt(double x, double y, std::string_view commands) {
+  setPixel(x, y, 0);
+  drawCommands(commands);
+}

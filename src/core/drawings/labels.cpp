@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drawings/labels.h"
+
+#include <algorithm>
+
+#include "screen/screen.h"
+
+namespace {
+
+bool digitNear(int row, int column, int width) {
+  const TextShadow& text = screenText();
+  const int last = std::min(column + width, textColumns);
+  for (int k = std::max(column - 1, 1); k <= last; ++k) {
+    const TextCell& cell = text[static_cast<std::size_t>((row - 1) * textColumns + k - 1)];
+    if (cell.written && cell.character >= '0' && cell.character <= '9') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void printLabel(double row, double column, std::string_view text) {
+  setTextCursor(row, column);
+  if (!digitNear(static_cast<int>(row), static_cast<int>(column), static_cast<int>(text.size()))) printText(text);
+  endLine();
+}

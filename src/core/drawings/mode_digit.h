@@ -1,0 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The mode number without its blank, in colour 11, directly after the menu word "Modus".
+void printModeDigit();

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "screen/frame.h"
+#include "triples/triple.h"
+
+// The letters of the walked triples, read from the base outwards. A walk longer than a screenful keeps
+// the letters of the passes nearest the given triple: more could not be shown.
+class WalkPath {
+ public:
+  static constexpr int capacity = textRows * textColumns;
+  void putInFront(char letter);
+  // The letters from the base outwards, written into `out` of at least `capacity` characters.
+  std::string_view text(char* out) const;
+
+ private:
+  std::array<char, capacity> newestLast_{};
+  int length_ = 0;
+};
+
+// The locals of one drawTriple call.
+struct Walk {
+  double depth = 0;
+  Triple parent{};
+  char letter = 0;
+  WalkPath path;
+  Whole prevEdge = 0;
+};

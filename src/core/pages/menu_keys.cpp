@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pages/menu_keys.h"
+
+#include <string_view>
+
+#include "screen/font_data.h"
+
+namespace {
+
+constexpr int wordColumns = 8;
+
+// Row 1 shows the word from `first` on when its letters stand there in the bar's colours; the blanks
+// after it may hold the mode digit.
+bool showsWord(const TextShadow& text, int first, std::string_view word) {
+  for (std::size_t i = 0; i < word.size() && i < wordColumns; ++i) {
+    const TextCell& cell = text[static_cast<std::size_t>(first - 1) + i];
+    const int colour = i == 0 ? 11 : 7;
+    if (!cell.written || cell.character != static_cast<unsigned char>(word[i]) || cell.colour != colour) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<char> menuKeyAt(const TextShadow& text, int column) {
+  if (column < 1 || column > textColumns) return std::nullopt;
+  ItemReader words = menuWordItems();
+  bool barShown = true;
+  std::optional<char> key;
+  int first = 1;
+  for (std::string_view word = readItem(words); word != "Ende"; word = readItem(words), first += wordColumns) {
+    barShown = barShown && showsWord(text, first, word);
+    if (column >= first && column < first + wordColumns) key = word[0];
+  }
+  return barShown ? key : std::nullopt;
+}

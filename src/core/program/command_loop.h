@@ -1,0 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Reads keys and runs commands until Q; the first pass runs E without reading a key.
+void runCommandLoop();

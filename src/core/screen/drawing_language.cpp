@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <climits>
+#include <optional>
+
+#include "screen/line_raster.h"
+#include "screen/screen.h"
+#include "screen/surface_state.h"
+
+namespace {
+
+struct Step {
+  long long dx = 0;
+  long long dy = 0;
+};
+
+// The moves as unit steps in pixel directions; y grows downward, so "u" goes up.
+std::optional<Step> moveStep(char letter) {
+  switch (letter) {
+    case 'u': return Step{0, -1};
+    case 'd': return Step{0, 1};
+    case 'l': return Step{-1, 0};
+    case 'r': return Step{1, 0};
+    case 'e': return Step{1, -1};
+    case 'f': return Step{1, 1};
+    case 'g': return Step{-1, 1};
+    case 'h': return Step{-1, -1};
+    default: return std::nullopt;
+  }
+}
+
+struct Count {
+  bool present = false;
+  bool fits = true;
+  long long value = 0;
+};
+
+// The decimal digits at `position`, all of them, even when they make too large a number.
+Count readCount(std::string_view commands, std::size_t& position) {
+  Count count;
+  for (; position < commands.size() && commands[position] >= '0' && commands[position] <= '9'; ++position) {
+    count.present = true;
+    count.value = count.value * 10 + (commands[position] - '0');
+    if (count.value > INT_MAX) {
+      count.fits = false;
+      count.value = INT_MAX;
+    }
+  }
+  return count;
+}
+
+struct Prefixes {
+  bool blank = false;
+  bool stay = false;
+};
+
+void move(Step step, long long count, Prefixes prefixes) {
+  SurfaceState& state = surface();
+  const long long scale = state.drawingScale;
+  const PixelPoint from{state.cursorX, state.cursorY};
+  // Integer division cuts toward zero, as the scale rule wants.
+  const PixelPoint to{from.x + static_cast<double>(step.dx * count * scale / 4),
+                      from.y + static_cast<double>(step.dy * count * scale / 4)};
+  if (!prefixes.blank) rasterLine(from, to, state.drawingColour);
+  if (!prefixes.stay) {
+    state.cursorX = to.x;
+    state.cursorY = to.y;
+  }
+}
+
+// A malformed command (unknown letter, count too large, colour or scale without a value) does nothing.
+void runCommand(char letter, Count count, Prefixes prefixes) {
+  if (!count.fits) return;
+  if (const auto step = moveStep(letter)) {
+    move(*step, count.present ? count.value : 1, prefixes);
+    return;
+  }
+  if (!count.present) return;
+  if (letter == 'c') surface().drawingColour = static_cast<int>(count.value & 15);
+  if (letter == 's' && count.value >= 1 && count.value <= 255) surface().drawingScale = static_cast<int>(count.value);
+}
+
+char lowerLetter(char character) { return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character; }
+
+}  // namespace
+
+void drawCommands(std::string_view commands) {
+  Prefixes prefixes;
+  std::size_t position = 0;
+  while (position < commands.size()) {
+    const char letter = lowerLetter(commands[position++]);
+    if (letter == ' ' || letter == ',' || letter == ';') continue;
+    const Count count = readCount(commands, position);
+    if ((letter == 'b' || letter == 'n') && !count.present) {
+      (letter == 'b' ? prefixes.blank : prefixes.stay) = true;
+      continue;
+    }
+    runCommand(letter, count, prefixes);
+    prefixes = {};
+  }
+}

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+inline constexpr int frameWidth = 640;
+inline constexpr int frameHeight = 480;
+inline constexpr int textRows = 30;
+inline constexpr int textColumns = 80;
+inline constexpr int cellWidth = 8;
+inline constexpr int cellHeight = 16;
+// nextZone moves to the next column 1 + k * zoneWidth.
+inline constexpr int zoneWidth = 14;
+
+// The picture as colour indices 0 to 15, plus the EGA palette entry that colour 0 shows.
+struct Frame {
+  std::array<std::uint8_t, frameWidth * frameHeight> pixels{};
+  std::uint8_t background = 0;
+};
+
+// What was last painted into a text cell; `written` stays false until a character lands there.
+struct TextCell {
+  std::uint8_t character = 0;
+  std::uint8_t colour = 0;
+  bool written = false;
+};
+
+using TextShadow = std::array<TextCell, textRows * textColumns>;

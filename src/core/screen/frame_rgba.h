@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "screen/frame.h"
+
+inline constexpr std::size_t rgbaFrameBytes = std::size_t{frameWidth} * frameHeight * 4;
+
+// The frame in the colours it shows now, row by row, four bytes a pixel (red, green, blue, 255),
+// for hosts that hand true-colour pixels on. `rgba` holds rgbaFrameBytes.
+void frameToRgba(const Frame& frame, std::uint8_t* rgba);

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+
+#include "screen/frame.h"
+
+// The timer of the original machine ticks about 18.2 times a second; `pause` counts in its ticks.
+inline constexpr double ticksPerSecond = 18.2065;
+
+// Where the screen surface meets the world. The core calls `present` each time it pauses or asks for a
+// key, so a host sees every frame a person could see; it decides itself how often to show one.
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual void present(const Frame& frame) = 0;
+  virtual bool keyWaiting() = 0;
+  // One key without waiting: empty, its character, or NUL followed by its scan code.
+  virtual std::string readKey() = 0;
+  // Blocks until a key may be waiting; the caller checks keyWaiting again.
+  virtual void waitForKey() = 0;
+  virtual void pause(double ticks) = 0;
+  // Today as mm-dd-yyyy.
+  virtual std::string dateText() = 0;
+};

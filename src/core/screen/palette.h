@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "screen/frame.h"
+
+struct Rgb {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+};
+
+// Entry 0 to 63 of the EGA palette.
+Rgb egaColour(int entry);
+
+// The 16 colours as they show now: colour 0 is the frame's background entry.
+std::array<Rgb, 16> framePalette(const Frame& frame);

@@ -1,8 +1,0 @@
-#include "drawings/commands_at.h"
-
-#include "screen/screen.h"
-
-void drawCommandsAt(double x, double y, std::string_view commands) {
-  setPixel(x, y, 0);
-  drawCommands(commands);
-}

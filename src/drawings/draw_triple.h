@@ -1,6 +1,0 @@
-#pragma once
-
-#include "triples/triple.h"
-
-// Clears the screen and draws the triple with all its ancestors in the current mode.
-void drawTriple(Whole a, Whole b, Whole c);

@@ -1,8 +1,0 @@
-#pragma once
-
-#include <string_view>
-
-// Prints a fixed label at its cell and ends the line, in the colour set. The label is left out where a
-// digit stands in one of its cells or in the cell just before or after them, so that it never covers a
-// number or seems to run on from one.
-void printLabel(double row, double column, std::string_view text);

@@ -1,5 +1,0 @@
-#pragma once
-
-// Replaces this process with the window program, which lies beside the program and off PATH, and
-// hands it the arguments. Returns only when that fails, with the exit status after telling why.
-int startWindow(char** argv);

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "screen/world_window.h"
-
-// A circle of a whole number of pixels around a pixel position, clipped to the frame; a non-finite
-// centre or radius draws nothing.
-void rasterCircle(PixelPoint centre, double radius, int colour);

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "screen/world_window.h"
-
-// A one-pixel line between two pixel positions, clipped to the frame; a non-finite end draws nothing.
-void rasterLine(PixelPoint from, PixelPoint to, int colour);
