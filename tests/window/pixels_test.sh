@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The quolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window's own pixels, as a screen grab sees them: the frame scaled by a whole factor,
-# centred on black.
+# centred on black; in fullscreen on 1920 x 1080, 1440 x 1080 from factor 3.
 #   pixels_test.sh windowed     the default factor, then the window resized twice
 #   pixels_test.sh scale        --scale 1
 #   pixels_test.sh fullscreen   under a window manager: --fullscreen, then Alt+Enter twice
@@ -11,14 +11,6 @@
 #   pixels_test.sh resizes [managed]
 #                               resizes and Alt+Enter in turn, without a window manager or with one
 source "$(dirname "$0")/window_lib.sh"
-
-expect_size() {
-  for _ in $(seq 50); do
-    [[ $(window_size) == "$1" ]] && return 0
-    sleep 0.1
-  done
-  fail "the window is $(window_size), not $1"
-}
 
 # The window at $1 x $2 shows the frame at factor $3.
 expect_pixels() {
@@ -49,11 +41,11 @@ case $1 in
     start_window_manager
     start_program --fullscreen
     wait_for_frame "$work/frame.png"
-    expect_pixels 1920 1080 2
+    expect_filled 1920x1080 "$work/frame.png" 1440x1080+240+0 3
     xdotool key alt+Return
     expect_pixels 1280 960 2
     xdotool key alt+Return
-    expect_pixels 1920 1080 2
+    expect_filled 1920x1080 "$work/frame.png" 1440x1080+240+0 3
     ;;
   scale_8)
     start_program --scale 8
@@ -81,7 +73,7 @@ case $1 in
       xdotool windowsize "$window" "${size%x*}" "${size#*x}"
       expect_pixels "${size%x*}" "${size#*x}" $((${size%x*} >= 1280 ? 2 : 1))
       xdotool key alt+Return
-      expect_pixels 1920 1080 2
+      expect_filled 1920x1080 "$work/frame.png" 1440x1080+240+0 3
       xdotool key alt+Return
       expect_pixels "${size%x*}" "${size#*x}" $((${size%x*} >= 1280 ? 2 : 1))
     done

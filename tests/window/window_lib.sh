@@ -31,8 +31,9 @@ fail() {
 }
 
 # A display of its own, so that tests run side by side: Xvfb picks a free number and tells it.
+# $1 is its size, 1920x1080 unless given.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   started+=($!)
   for _ in $(seq 100); do
     [[ -s $work/display ]] && break
@@ -170,12 +171,12 @@ capture_window() {
   import -window "$window" "$1"
 }
 
-# Waits until the window's pixels are exactly the image $1.
+# Waits until the window's pixels are exactly the image $1, or each within $2 (such as 3%) of it.
 wait_for_pixels() {
   local difference
   for _ in $(seq 50); do
     capture_window "$work/capture.png"
-    difference=$(compare -metric AE "$work/capture.png" "$1" null: 2>&1 || true)
+    difference=$(compare -metric AE ${2:+-fuzz "$2"} "$work/capture.png" "$1" null: 2>&1 || true)
     [[ $difference == 0 ]] && return 0
     sleep 0.2
   done
@@ -189,8 +190,51 @@ letterboxed() {
     -geometry "+$((($3 - width) / 2))+$((($4 - height) / 2))" -composite -type TrueColor "$5"
 }
 
+# The frame $1 drawn at the whole factor $2, then scaled smoothly to the geometry $3 (WxH+X+Y) on
+# black in a window of $4 (WxH), in $5: a picture between two whole factors. Bilinear between the
+# centres of pixels, as a graphics card scales.
+sharp_bilinear() {
+  convert -size "$4" xc:black \( "$1" -sample "$((640 * $2))x$((480 * $2))" -filter point -interpolate bilinear \
+    -interpolative-resize "${3%%+*}!" \) -geometry "+${3#*+}" -composite -type TrueColor "$5"
+}
+
+# Waits until the window's picture lies at $1 (WxH+X+Y): all that is not the black around it.
+wait_for_bounds() {
+  local bounds
+  for _ in $(seq 50); do
+    capture_window "$work/capture.png"
+    bounds=$(convert "$work/capture.png" -format '%@' info:)
+    [[ $bounds == "$1" ]] && return 0
+    sleep 0.2
+  done
+  fail "the picture lies at $bounds in the window, not at $1 (see $work/capture.png)"
+}
+
+# The window covers the display, $1 (WxH), and shows the frame $2 as the picture $3 (WxH+X+Y):
+# drawn at the whole factor $4 and, unless that is its size, scaled down smoothly from there.
+expect_filled() {
+  expect_size "$1"
+  wait_for_bounds "$3"
+  if [[ ${3%%+*} == "$((640 * $4))x$((480 * $4))" ]]; then
+    letterboxed "$2" "$4" "${1%x*}" "${1#*x}" "$work/expected.png"
+    wait_for_pixels "$work/expected.png"
+  else
+    # Graphics cards round their blends in their own ways, a few levels apart.
+    sharp_bilinear "$2" "$4" "$3" "$1" "$work/expected.png"
+    wait_for_pixels "$work/expected.png" 3%
+  fi
+}
+
 window_size() {
   xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p'
+}
+
+expect_size() {
+  for _ in $(seq 50); do
+    [[ $(window_size) == "$1" ]] && return 0
+    sleep 0.1
+  done
+  fail "the window is $(window_size), not $1"
 }
 
 window_title() {

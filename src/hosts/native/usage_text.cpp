@@ -15,7 +15,7 @@ const char* const usageText =
     "In a window titled quolvane, which shows the 640 x 480 screen scaled by a whole factor:\n"
     "  --scale N          scale by N, 1 to 8; by default, and at most, the largest factor that fits\n"
     "                     90 % of the desktop\n"
-    "  --fullscreen       start in fullscreen\n"
+    "  --fullscreen       start in fullscreen, which shows the screen as large as the display holds\n"
     "Alt+Enter toggles fullscreen. PrintScreen or Ctrl+S saves the screen as quolvane-YYYYMMDD-HHMMSS.png\n"
     "in the current folder. Ctrl+C copies the screen's text, Ctrl+V types the clipboard's text, and a\n"
     "click on a word of the menu bar types its key. Q ends the program, and so does closing the window.\n"

@@ -35,8 +35,7 @@ std::string namedDisplayDrivers() {
   throw WindowFailure{exitNoWindow, what + " (" + SDL_GetError() + ")"};
 }
 
-// The largest whole factor at which the frame fits into width x height pixels, but at least 1.
-int fittingScale(int width, int height) { return std::max(1, std::min(width / frameWidth, height / frameHeight)); }
+SDL_Rect areaOf(const PictureFit& fit) { return {fit.x, fit.y, fit.width, fit.height}; }
 
 }  // namespace
 
@@ -93,8 +92,9 @@ std::optional<int> WindowVideo::desktopScale(double density) const {
   if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &usable) != 0) {
     return std::nullopt;
   }
-  return fittingScale(static_cast<int>(usable.w * density * desktopShare),
-                      static_cast<int>(usable.h * density * desktopShare));
+  return wholeFactorFit(static_cast<int>(usable.w * density * desktopShare),
+                        static_cast<int>(usable.h * density * desktopShare))
+      .factor;
 }
 
 // The factor asked for (0: none), lowered to what fits the desktop.
@@ -127,26 +127,45 @@ void WindowVideo::upload(const Frame& frame) {
 }
 
 // In the renderer's output pixels.
-SDL_Rect WindowVideo::frameTarget() const {
+PictureFit WindowVideo::pictureFit() const {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  const int scale = fittingScale(width, height);
-  return {(width - frameWidth * scale) / 2, (height - frameHeight * scale) / 2, frameWidth * scale,
-          frameHeight * scale};
+  const bool fullscreen = windowedBounds_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  return fullscreen ? filledFit(width, height) : wholeFactorFit(width, height);
 }
 
 void WindowVideo::redraw() {
-  const SDL_Rect target = frameTarget();
+  const PictureFit fit = pictureFit();
+  // At a whole factor the frame is drawn straight, and the larger copy is let go.
+  if (!fit.blended) sharp_.reset();
+  SDL_Texture* picture = fit.blended ? sharpPicture(fit.factor) : texture_.get();
+  const SDL_Rect target = areaOf(fit);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
-  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
+  SDL_RenderCopy(renderer_.get(), picture, nullptr, &target);
   SDL_RenderPresent(renderer_.get());
+}
+
+// The frame drawn at the factor, pixel for pixel, to be scaled down smoothly; the frame itself where
+// the renderer can't make so large a texture, which then shows its pixels in uneven sizes.
+SDL_Texture* WindowVideo::sharpPicture(int factor) {
+  if (!sharp_ || sharpFactor_ != factor) {
+    sharp_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                   frameWidth * factor, frameHeight * factor));
+    sharpFactor_ = factor;
+    if (!sharp_) return texture_.get();
+    SDL_SetTextureScaleMode(sharp_.get(), SDL_ScaleModeLinear);
+  }
+  SDL_SetRenderTarget(renderer_.get(), sharp_.get());
+  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  return sharp_.get();
 }
 
 std::optional<FramePoint> WindowVideo::framePointAt(int x, int y) const {
   const double density = pixelDensity();
-  const SDL_Rect target = frameTarget();
+  const SDL_Rect target = areaOf(pictureFit());
   const SDL_Point pixel{static_cast<int>(x * density), static_cast<int>(y * density)};
   if (!SDL_PointInRect(&pixel, &target)) return std::nullopt;
   return FramePoint{(pixel.x - target.x) * frameWidth / target.w, (pixel.y - target.y) * frameHeight / target.h};

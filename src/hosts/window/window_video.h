@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "hosts/common/picture_fit.h"
 #include "hosts/native/command_line.h"
 #include "hosts/window/sdl_deleter.h"
 #include "screen/frame.h"
@@ -29,7 +30,8 @@ struct FramePoint {
   int y;
 };
 
-// The window and how the frame shows in it: scaled by a whole factor, centred on black.
+// The window and how the frame shows in it, centred on black: scaled by a whole factor, and in
+// fullscreen filling as much of the display as a 4:3 picture can.
 class WindowVideo {
  public:
   explicit WindowVideo(const WindowOptions& options);
@@ -51,7 +53,8 @@ class WindowVideo {
   std::optional<int> desktopScale(double density) const;
   int openingScale(int asked, double density) const;
   void sizeWindow(int scale, double density);
-  SDL_Rect frameTarget() const;
+  PictureFit pictureFit() const;
+  SDL_Texture* sharpPicture(int factor);
   void coverDisplay();
   void uncoverDisplay();
 
@@ -59,6 +62,9 @@ class WindowVideo {
   std::unique_ptr<SDL_Window, SdlDeleter<SDL_DestroyWindow>> window_;
   std::unique_ptr<SDL_Renderer, SdlDeleter<SDL_DestroyRenderer>> renderer_;
   std::unique_ptr<SDL_Texture, SdlDeleter<SDL_DestroyTexture>> texture_;
+  // The frame at a whole factor, which fullscreen scales down smoothly from; made at first need.
+  std::unique_ptr<SDL_Texture, SdlDeleter<SDL_DestroyTexture>> sharp_;
+  int sharpFactor_ = 0;
   std::unique_ptr<Frame> uploaded_ = std::make_unique<Frame>();
   std::unique_ptr<std::uint8_t[]> rgba_ = std::make_unique<std::uint8_t[]>(rgbaFrameBytes);
   // Where the window was before it was made to cover the display itself, without a window manager.
