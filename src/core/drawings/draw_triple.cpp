@@ -11,6 +11,7 @@
 #include "drawings/walk.h"
 #include "pages/menu.h"
 #include "screen/screen.h"
+#include "screen/sequence_colours.h"
 #include "triples/steps.h"
 #include "triples/tree_path.h"
 
@@ -39,10 +40,10 @@ double classify(Walk& walk, const Triple& t) {
   walk.letter = sequenceLetter(t, walk.parent);
   if (t.c == 5) {
     walk.letter = 'E';
-    return -1;
+    return seqColourOf('E');
   }
   walk.path.putInFront(walk.letter);
-  return walk.letter == 'S' ? 7 : walk.letter == 'A' ? 2 : 4;
+  return seqColourOf(walk.letter);
 }
 
 void drawPass(Screen& screen, Walk& walk, double mode, const Triple& t, int shift, double seqColour) {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "drawings/mode_pictures.h"
-#include "drawings/whole_number_text.h"
 #include "screen/cp437.h"
 #include "screen/screen.h"
+#include "screen/whole_number_text.h"
 #include "triples/steps.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "drawings/labels.h"
 #include "drawings/mode_digit.h"
-#include "drawings/whole_number_text.h"
 #include "screen/cp437.h"
 #include "screen/screen.h"
+#include "screen/whole_number_text.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <utility>
 
-#include "drawings/whole_number_text.h"
 #include "program/entry_rules.h"
 #include "screen/cp437.h"
 #include "screen/frame.h"
 #include "screen/number_text.h"
 #include "screen/screen.h"
+#include "screen/whole_number_text.h"
 
 namespace {
 
