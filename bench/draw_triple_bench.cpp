@@ -7,7 +7,6 @@
 
 #include "allocation_count.h"
 #include "drawings/draw_triple.h"
-#include "drawings/program_state.h"
 #include "quiet_host.h"
 #include "screen/screen.h"
 #include "triples/steps.h"
@@ -29,11 +28,11 @@ struct NamedTriple {
 
 // Allocations are counted over the whole timed loop and reported per drawing.
 void drawTripleBench(benchmark::State& state, double mode, Triple triple) {
-  openQuietScreen();
-  programState().mode = mode;
+  Screen screen = startedScreen();
+  QuietHost host;
   const std::size_t before = allocationCount();
   for (auto _ : state) {
-    drawTriple(triple.a, triple.b, triple.c);
+    drawTriple(screen, host, mode, triple.a, triple.b, triple.c);
     benchmark::ClobberMemory();
   }
   const auto allocations = static_cast<double>(allocationCount() - before);

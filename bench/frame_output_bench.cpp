@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "drawings/draw_triple.h"
-#include "drawings/program_state.h"
 #include "hosts/native/frame_png.h"
 #include "quiet_host.h"
 #include "screen/frame_rgba.h"
@@ -16,15 +15,15 @@
 namespace {
 
 // A frame with something on it, so the encoder has lines and text to compress, not one colour.
-const Frame& drawnFrame() {
-  openQuietScreen();
-  programState().mode = 1;
-  drawTriple(exampleTriple.a, exampleTriple.b, exampleTriple.c);
-  return screenFrame();
+Frame drawnFrame() {
+  Screen screen = startedScreen();
+  QuietHost host;
+  drawTriple(screen, host, 1, exampleTriple.a, exampleTriple.b, exampleTriple.c);
+  return screen.frame;
 }
 
 void frameToRgbaBench(benchmark::State& state) {
-  const Frame& frame = drawnFrame();
+  const Frame frame = drawnFrame();
   static std::array<std::uint8_t, rgbaFrameBytes> rgba;
   for (auto _ : state) {
     frameToRgba(frame, rgba.data());
@@ -36,7 +35,7 @@ BENCHMARK(frameToRgbaBench)->Name("frameToRgba");
 
 // The PNG of a frame in memory, at scale 1 and at scale 8, which has 64 times the pixels.
 void pngEncodeBench(benchmark::State& state) {
-  const Frame& frame = drawnFrame();
+  const Frame frame = drawnFrame();
   const auto scale = static_cast<int>(state.range(0));
   for (auto _ : state) {
     const auto png = encodeFramePng(frame, scale);

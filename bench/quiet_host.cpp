@@ -3,13 +3,11 @@
 
 #include "quiet_host.h"
 
-#include "screen/screen.h"
 #include "screen/vector_font.h"
 
-void openQuietScreen() {
-  static QuietHost host;
-  attachHost(host);
-  openGraphicsScreen();
+Screen startedScreen() {
+  Screen screen;
   loadGlyphs();
-  setColour(15, 8);
+  setColour(screen, 15, 8);
+  return screen;
 }

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "screen/host.h"
+#include "screen/screen.h"
 
 // A host with no keys and no clock: a drawing runs its walk to the end, and nothing is shown.
 class QuietHost final : public Host {
  public:
-  void present(const Frame&) override {}
+  void present(const Screen&) override {}
   bool keyWaiting() override { return false; }
   std::string readKey() override { return {}; }
   void waitForKey() override {}
@@ -18,5 +19,5 @@ class QuietHost final : public Host {
   std::string dateText() override { return "03-05-2024"; }
 };
 
-// A fresh screen wired to a QuietHost, with the glyph table loaded, as after start-up.
-void openQuietScreen();
+// A fresh screen as after start-up: the glyph table loaded, colour 0 dark blue.
+Screen startedScreen();

@@ -12,10 +12,10 @@ namespace {
 
 // The yardstick the drawings are measured against: one write of the whole frame.
 void clearScreenBench(benchmark::State& state) {
-  openQuietScreen();
+  Screen screen = startedScreen();
   for (auto _ : state) {
-    clearScreen();
-    benchmark::DoNotOptimize(screenFrame().pixels.data());
+    clearScreen(screen);
+    benchmark::DoNotOptimize(screen.frame.pixels.data());
     benchmark::ClobberMemory();
   }
 }
@@ -23,9 +23,9 @@ BENCHMARK(clearScreenBench)->Name("clearScreen");
 
 // The fill runs through every colour but the border, so each pass covers all 640 x 480 pixels again.
 void fillWholeFrame(benchmark::State& state) {
-  openQuietScreen();
+  Screen screen = startedScreen();
   for (auto _ : state) {
-    fillArea(320, 240, 1, 15);
+    fillArea(screen, 320, 240, 1, 15);
     benchmark::ClobberMemory();
   }
 }
@@ -39,12 +39,12 @@ std::array<char, textColumns> rowOfCharacters() {
 
 // 30 rows of 80 cells; the very last cell moves the cursor past row 30, which scrolls the frame once.
 void printFullScreen(benchmark::State& state) {
-  openQuietScreen();
+  Screen screen = startedScreen();
   const auto row = rowOfCharacters();
   for (auto _ : state) {
     for (int r = 1; r <= textRows; ++r) {
-      setTextCursor(r, 1);
-      printText({row.data(), row.size()});
+      setTextCursor(screen, r, 1);
+      printText(screen, {row.data(), row.size()});
     }
     benchmark::ClobberMemory();
   }

@@ -3,16 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
 #include "screen/screen.h"
+#include "test_screen.h"
 
 namespace {
-
-using Pixels = std::array<std::uint8_t, frameWidth * frameHeight>;
 
 // The nearest whole half chord, found the plain way at every step.
 long long halfChord(long long radius, long long distance) {
@@ -41,9 +39,9 @@ Pixels referenceCircle(long long centreX, long long centreY, long long radius, s
 }
 
 bool drawsAsReference(long long centreX, long long centreY, long long radius) {
-  openGraphicsScreen();
-  drawCircle(static_cast<double>(centreX), static_cast<double>(centreY), static_cast<double>(radius), 9);
-  return screenFrame().pixels == referenceCircle(centreX, centreY, radius, 9);
+  Screen screen;
+  drawCircle(screen, static_cast<double>(centreX), static_cast<double>(centreY), static_cast<double>(radius), 9);
+  return screen.frame.pixels == referenceCircle(centreX, centreY, radius, 9);
 }
 
 // Circles that the frame cuts, from every side and corner, so that whole stretches of a band have both

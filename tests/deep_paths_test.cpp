@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "drawings/whole_number_text.h"
 #include "hosts/headless/headless_session.h"
+#include "screen/whole_number_text.h"
 #include "tree_matrices.h"
 #include "triples/triple.h"
 

@@ -11,7 +11,6 @@
 
 #include "screen/frame.h"
 #include "screen/screen.h"
-#include "screen/surface_state.h"
 
 namespace {
 
@@ -65,11 +64,13 @@ class DrawingLanguageTest : public testing::Test {
   void SetUp() override { startAtTestPoint(); }
 
   // A fresh screen with the cursor at pixel (100, 100), scale 4, colour 15.
-  static void startAtTestPoint() {
-    openGraphicsScreen();
-    setPixel(100, 100, 0);
-    drawCommands("c15");
+  void startAtTestPoint() {
+    screen = Screen();
+    setPixel(screen, 100, 100, 0);
+    drawCommands(screen, "c15");
   }
+
+  Screen screen;
 };
 
 TEST_F(DrawingLanguageTest, CommandStringsSetPixelsAndLeaveTheCursor) {
@@ -111,27 +112,27 @@ TEST_F(DrawingLanguageTest, CommandStringsSetPixelsAndLeaveTheCursor) {
   };
   for (const Case& testCase : cases) {
     startAtTestPoint();
-    drawCommands(testCase.commands);
+    drawCommands(screen, testCase.commands);
     SCOPED_TRACE(testCase.commands);
-    EXPECT_EQ(pixelDifferences(expectedFrame(testCase.strokes), screenFrame()), "");
-    EXPECT_EQ(surface().cursorX, testCase.cursorX);
-    EXPECT_EQ(surface().cursorY, testCase.cursorY);
+    EXPECT_EQ(pixelDifferences(expectedFrame(testCase.strokes), screen.frame), "");
+    EXPECT_EQ(screen.graphicsCursor.x, testCase.cursorX);
+    EXPECT_EQ(screen.graphicsCursor.y, testCase.cursorY);
   }
 }
 
 TEST_F(DrawingLanguageTest, ScaleAndColourOutliveTheStringAndWorldWindowsDoNotApply) {
-  drawCommands("s8c3");
-  setWorldWindow(0, 0, 10, 10);
-  drawCommands("r1");
-  EXPECT_EQ(pixelDifferences(expectedFrame({{100, 100, 102, 100, 3}}), screenFrame()), "");
-  EXPECT_EQ(surface().cursorX, 102);
+  drawCommands(screen, "s8c3");
+  setWorldWindow(screen, 0, 0, 10, 10);
+  drawCommands(screen, "r1");
+  EXPECT_EQ(pixelDifferences(expectedFrame({{100, 100, 102, 100, 3}}), screen.frame), "");
+  EXPECT_EQ(screen.graphicsCursor.x, 102);
 }
 
 TEST_F(DrawingLanguageTest, CursorAtNanDrawsNothing) {
-  surface().cursorX = std::numeric_limits<double>::quiet_NaN();
-  drawCommands("r5d5nl5");
-  EXPECT_EQ(pixelDifferences(Frame{}, screenFrame()), "");
-  EXPECT_TRUE(std::isnan(surface().cursorX));
+  screen.graphicsCursor.x = std::numeric_limits<double>::quiet_NaN();
+  drawCommands(screen, "r5d5nl5");
+  EXPECT_EQ(pixelDifferences(Frame{}, screen.frame), "");
+  EXPECT_TRUE(std::isnan(screen.graphicsCursor.x));
 }
 
 }  // namespace

@@ -3,17 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <random>
 #include <utility>
 #include <vector>
 
 #include "screen/screen.h"
+#include "test_screen.h"
 
 namespace {
-
-using Pixels = std::array<std::uint8_t, frameWidth * frameHeight>;
 
 // The plainest 4-connected flood fill, one pixel at a time, as the reference.
 Pixels referenceFill(Pixels pixels, int seedX, int seedY, std::uint8_t fill, std::uint8_t border) {
@@ -41,12 +39,11 @@ Pixels referenceFill(Pixels pixels, int seedX, int seedY, std::uint8_t fill, std
 }
 
 // Odd colours, so never the border colour 4, with border pixels at the given density.
-void paintNoise(std::mt19937& random, double density, std::uint8_t border) {
-  openGraphicsScreen();
+void paintNoise(Screen& screen, std::mt19937& random, double density, std::uint8_t border) {
   std::bernoulli_distribution isBorder(density);
   std::uniform_int_distribution<int> colour(0, 15);
   for (int y = 0; y < frameHeight; ++y) {
-    for (int x = 0; x < frameWidth; ++x) setPixel(x, y, isBorder(random) ? border : colour(random) | 1);
+    for (int x = 0; x < frameWidth; ++x) setPixel(screen, x, y, isBorder(random) ? border : colour(random) | 1);
   }
 }
 
@@ -56,13 +53,14 @@ TEST(FillNoiseTest, FillsWhatAPixelByPixelFloodFillReaches) {
   std::mt19937 random(7);
   for (const double density : {0.2, 0.35, 0.4, 0.45, 0.5, 0.6}) {
     const std::uint8_t border = 4;
-    paintNoise(random, density, border);
+    Screen screen;
+    paintNoise(screen, random, density, border);
     const int seedX = 320;
     const int seedY = 240;
-    setPixel(seedX, seedY, 9);
-    const Pixels expected = referenceFill(screenFrame().pixels, seedX, seedY, 9, border);
-    fillArea(seedX, seedY, 9, border);
-    EXPECT_TRUE(screenFrame().pixels == expected) << "border density " << density;
+    setPixel(screen, seedX, seedY, 9);
+    const Pixels expected = referenceFill(screen.frame.pixels, seedX, seedY, 9, border);
+    fillArea(screen, seedX, seedY, 9, border);
+    EXPECT_TRUE(screen.frame.pixels == expected) << "border density " << density;
   }
 }
 
@@ -88,12 +86,13 @@ TEST(FillNoiseTest, FillsUpToTheFrameEdgesAndInTheBorderColour) {
   };
   std::mt19937 random(11);
   const std::uint8_t border = 4;
+  Screen screen;
   for (const Case& c : cases) {
-    paintNoise(random, c.density, border);
-    setPixel(c.seedX, c.seedY, 9);
-    const Pixels expected = referenceFill(screenFrame().pixels, c.seedX, c.seedY, c.fill, border);
-    fillArea(c.seedX, c.seedY, c.fill, border);
-    EXPECT_TRUE(screenFrame().pixels == expected) << c.name;
+    paintNoise(screen, random, c.density, border);
+    setPixel(screen, c.seedX, c.seedY, 9);
+    const Pixels expected = referenceFill(screen.frame.pixels, c.seedX, c.seedY, c.fill, border);
+    fillArea(screen, c.seedX, c.seedY, c.fill, border);
+    EXPECT_TRUE(screen.frame.pixels == expected) << c.name;
   }
 }
 

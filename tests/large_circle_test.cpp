@@ -36,15 +36,15 @@ TEST(LargeCircleTest, ArcsAcrossTheFrameHoldTheNearestPixelsAndCoverEveryRow) {
       {"a million million", 1e12},
   };
   for (const Case& c : cases) {
-    openGraphicsScreen();
+    Screen screen;
     const double offset = std::round(c.radius / std::sqrt(2.0));
     const double centreX = 320 - offset;
     const double centreY = 240 + offset;
-    drawCircle(centreX, centreY, c.radius, 5);
+    drawCircle(screen, centreX, centreY, c.radius, 5);
     for (int y = 0; y < frameHeight; ++y) {
       int inRow = 0;
       for (int x = 0; x < frameWidth; ++x) {
-        if (screenFrame().pixels[static_cast<std::size_t>(y * frameWidth + x)] == 0) continue;
+        if (screen.frame.pixels[static_cast<std::size_t>(y * frameWidth + x)] == 0) continue;
         ++inRow;
         ASSERT_LT(offCircle(x - centreX, y - centreY, c.radius), 0.5L) << c.name << " at " << x << "," << y;
       }

@@ -3,17 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
 
 #include "screen/screen.h"
+#include "test_screen.h"
 
 namespace {
-
-using Pixels = std::array<std::uint8_t, frameWidth * frameHeight>;
 
 struct Point {
   long long x;
@@ -52,9 +50,9 @@ TEST(LineClippingTest, ClippedLinesSetThePixelsOfEveryStepInside) {
   for (const long long x : nearX) {
     for (const long long y : nearY) {
       for (const Point& end : ends) {
-        openGraphicsScreen();
-        drawLine(static_cast<double>(x), static_cast<double>(y), static_cast<double>(end.x), static_cast<double>(end.y), 6);
-        ASSERT_TRUE(screenFrame().pixels == referenceLine({x, y}, end, 6))
+        Screen screen;
+        drawLine(screen, static_cast<double>(x), static_cast<double>(y), static_cast<double>(end.x), static_cast<double>(end.y), 6);
+        ASSERT_TRUE(screen.frame.pixels == referenceLine({x, y}, end, 6))
             << x << "," << y << " - " << end.x << "," << end.y;
       }
     }

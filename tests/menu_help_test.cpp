@@ -11,56 +11,44 @@
 #include "pages/help.h"
 #include "pages/menu.h"
 #include "screen/screen.h"
-#include "screen/surface_state.h"
+#include "test_screen.h"
 
 namespace {
 
-const TextCell& cell(int row, int column) {
-  return screenText()[static_cast<std::size_t>((row - 1) * textColumns + column - 1)];
-}
-
-// The characters of a row up to its last written cell; unwritten cells read as '~'.
-std::string writtenRow(int row) {
-  std::string text;
-  for (int column = 1; column <= textColumns; ++column) {
-    text += cell(row, column).written ? static_cast<char>(cell(row, column).character) : '~';
-  }
-  return text.substr(0, text.find_last_not_of('~') + 1);
-}
-
 TEST(MenuTest, WordsWithHotLettersEveryEightColumns) {
-  openGraphicsScreen();
-  setColour(4);
-  printText(std::string(80, 'X'));
-  showMenu();
-  showMenu();
-  EXPECT_EQ(writtenRow(1), "Modus   Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt   XXXXXXXX");
+  Screen screen;
+  setColour(screen, 4);
+  printText(screen, std::string(80, 'X'));
+  showMenu(screen);
+  showMenu(screen);
+  EXPECT_EQ(writtenRow(screen.text, 1),
+            "Modus   Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt   XXXXXXXX");
   for (int column = 1; column <= textColumns; ++column) {
     const int colour = column > 72 ? 4 : column % 8 == 1 ? 11 : 7;
-    EXPECT_EQ(cell(1, column).colour, colour) << "column " << column;
+    EXPECT_EQ(cellAt(screen.text, 1, column).colour, colour) << "column " << column;
   }
-  EXPECT_EQ(writtenRow(2), "") << "the end word is not shown";
-  EXPECT_EQ(textRow(), 2);
-  EXPECT_EQ(surface().textColumn, 1);
-  EXPECT_EQ(surface().textColour, 7);
+  EXPECT_EQ(writtenRow(screen.text, 2), "") << "the end word is not shown";
+  EXPECT_EQ(textRow(screen), 2);
+  EXPECT_EQ(screen.textCursor.column, 1);
+  EXPECT_EQ(screen.textColour, 7);
 }
 
-// The first bar is painted and later ones are copied in; either way its cells cover what lay there and
-// the columns after it keep theirs.
+// The bar is painted once and copied in after; each time its cells cover what lay there and the columns
+// after it keep theirs.
 TEST(MenuTest, EveryBarPaintsTheSamePixelsOverWhateverLayThere) {
-  const auto barRows = [] {
-    const auto& pixels = screenFrame().pixels;
+  Screen screen;
+  const auto barRows = [&screen] {
+    const auto& pixels = screen.frame.pixels;
     return std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + cellHeight * frameWidth);
   };
-  openGraphicsScreen();
-  showMenu();
+  showMenu(screen);
   const std::vector<std::uint8_t> onClear = barRows();
   for (int round = 0; round < 2; ++round) {
-    setTextCursor(1, 1);
-    setColour(4);
-    printText(std::string(80, '#'));
+    setTextCursor(screen, 1, 1);
+    setColour(screen, 4);
+    printText(screen, std::string(80, '#'));
     const std::vector<std::uint8_t> text = barRows();
-    showMenu();
+    showMenu(screen);
     const std::vector<std::uint8_t> overText = barRows();
     for (std::size_t at = 0; at < overText.size(); ++at) {
       const bool inBar = at % frameWidth < 72 * cellWidth;
@@ -101,21 +89,21 @@ TEST(HelpTest, PageFillsRowsThreeToTwentySix) {
       {25, "3 möglichen Dreiecke immer das gleiche Basisdreieck liefert. - Wieder gilt:"_cp437, 75},
       {26, "Für Berechnung a<b, für Ausgabe dagegen a=ungerade, b=gerade !"_cp437, 62},
   };
-  openGraphicsScreen();
-  showMenu();
-  showHelp();
-  showHelp();
+  Screen screen;
+  showMenu(screen);
+  showHelp(screen);
+  showHelp(screen);
   for (const Line& line : page) {
     SCOPED_TRACE("row " + std::to_string(line.row));
     EXPECT_EQ(line.text.size(), line.length);
-    EXPECT_EQ(writtenRow(line.row), line.text);
+    EXPECT_EQ(writtenRow(screen.text, line.row), line.text);
     for (std::size_t column = 1; column <= line.length; ++column) {
-      EXPECT_EQ(cell(line.row, static_cast<int>(column)).colour, 7);
+      EXPECT_EQ(cellAt(screen.text, line.row, static_cast<int>(column)).colour, 7);
     }
   }
-  for (int row = 27; row <= textRows; ++row) EXPECT_EQ(writtenRow(row), "") << "row " << row;
-  EXPECT_EQ(textRow(), 27);
-  EXPECT_EQ(surface().textColumn, 1);
+  for (int row = 27; row <= textRows; ++row) EXPECT_EQ(writtenRow(screen.text, row), "") << "row " << row;
+  EXPECT_EQ(textRow(screen), 27);
+  EXPECT_EQ(screen.textCursor.column, 1);
 }
 
 }  // namespace

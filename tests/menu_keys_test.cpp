@@ -13,9 +13,9 @@
 namespace {
 
 // The key each column of row 1 gives while the bar shows: eight columns a word, nothing past column 72.
-std::string keysOfRowOne() {
+std::string keysOfRowOne(const TextShadow& text) {
   std::string keys;
-  for (int column = 1; column <= textColumns; ++column) keys += menuKeyAt(screenText(), column).value_or('.');
+  for (int column = 1; column <= textColumns; ++column) keys += menuKeyAt(text, column).value_or('.');
   return keys;
 }
 
@@ -37,17 +37,17 @@ TEST(MenuKeys, ColumnsGiveTheirWordsKeyOnlyWhileRowOneShowsTheBar) {
       {"a long path scrolls the bar away", std::string(100, 'A'), noKeys},
   };
   for (const Case& test : cases) {
-    ASSERT_EQ(runKeyScript(test.script).exitStatus, 0) << test.name;
-    EXPECT_EQ(keysOfRowOne(), test.keys) << test.name;
+    const HeadlessResult result = runKeyScript(test.script);
+    ASSERT_EQ(result.exitStatus, 0) << test.name;
+    EXPECT_EQ(keysOfRowOne(result.text), test.keys) << test.name;
   }
 }
 
 TEST(MenuKeys, NothingOutsideTheRowOrBeforeTheBarIsPainted) {
-  openGraphicsScreen();
-  EXPECT_EQ(keysOfRowOne(), noKeys) << "a blank screen, as during the title";
-  runKeyScript("");
-  EXPECT_EQ(menuKeyAt(screenText(), 0), std::nullopt);
-  EXPECT_EQ(menuKeyAt(screenText(), textColumns + 1), std::nullopt);
+  EXPECT_EQ(keysOfRowOne(Screen().text), noKeys) << "a blank screen, as during the title";
+  const HeadlessResult result = runKeyScript("");
+  EXPECT_EQ(menuKeyAt(result.text, 0), std::nullopt);
+  EXPECT_EQ(menuKeyAt(result.text, textColumns + 1), std::nullopt);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "drawings/whole_number_text.h"
 #include "screen/screen.h"
+#include "screen/whole_number_text.h"
 
 namespace {
 

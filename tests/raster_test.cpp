@@ -11,22 +11,12 @@
 
 #include "screen/screen.h"
 #include "screen/world_window.h"
+#include "test_screen.h"
 
 namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
-
-int pixelAt(int x, int y) {
-  if (x < 0 || x >= frameWidth || y < 0 || y >= frameHeight) return 0;
-  return screenFrame().pixels[static_cast<std::size_t>(y * frameWidth + x)];
-}
-
-int setPixelCount() {
-  int count = 0;
-  for (const auto pixel : screenFrame().pixels) count += pixel != 0;
-  return count;
-}
 
 struct Pixel {
   int x;
@@ -34,19 +24,30 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
-std::vector<Pixel> setPixels() {
-  std::vector<Pixel> pixels;
-  for (int y = 0; y < frameHeight; ++y) {
-    for (int x = 0; x < frameWidth; ++x) {
-      if (pixelAt(x, y) != 0) pixels.push_back({x, y});
-    }
-  }
-  return pixels;
-}
-
 class RasterTest : public ::testing::Test {
  protected:
-  void SetUp() override { openGraphicsScreen(); }
+  int pixelAt(int x, int y) const { return ::pixelAt(screen.frame, x, y); }
+  int setPixelCount() const { return frameWidth * frameHeight - countOf(screen.frame, 0); }
+
+  std::vector<Pixel> setPixels() const {
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < frameHeight; ++y) {
+      for (int x = 0; x < frameWidth; ++x) {
+        if (pixelAt(x, y) != 0) pixels.push_back({x, y});
+      }
+    }
+    return pixels;
+  }
+
+  int setNeighbours(Pixel p) const {
+    int count = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) count += (dx != 0 || dy != 0) && pixelAt(p.x + dx, p.y + dy) != 0;
+    }
+    return count;
+  }
+
+  Screen screen;
 };
 
 TEST_F(RasterTest, WorldWindowMapsCornersAndOrigin) {
@@ -67,40 +68,43 @@ TEST_F(RasterTest, WorldWindowMapsCornersAndOrigin) {
   };
   for (const bool swapped : {false, true}) {
     if (swapped) {
-      setWorldWindow(490 * scale, -36 * scale, -149 * scale, 443 * scale);
+      setWorldWindow(screen, 490 * scale, -36 * scale, -149 * scale, 443 * scale);
     } else {
-      setWorldWindow(-149 * scale, 443 * scale, 490 * scale, -36 * scale);
+      setWorldWindow(screen, -149 * scale, 443 * scale, 490 * scale, -36 * scale);
     }
     for (const Case& c : cases) {
-      const PixelPoint pixel = worldToPixel(c.x, c.y);
+      const PixelPoint pixel = worldToPixel(screen.window, c.x, c.y);
       EXPECT_EQ(pixel.x, c.column) << "(" << c.x << ", " << c.y << ") swapped " << swapped;
       EXPECT_EQ(pixel.y, c.row) << "(" << c.x << ", " << c.y << ") swapped " << swapped;
     }
-    EXPECT_DOUBLE_EQ(worldToPixelScaleX(), 1 / scale);
+    EXPECT_DOUBLE_EQ(worldToPixelScaleX(screen.window), 1 / scale);
   }
 }
 
 TEST_F(RasterTest, WithoutWindowCoordinatesArePixelsRounded) {
-  EXPECT_EQ(worldToPixel(2.5, -2.5).x, 3);
-  EXPECT_EQ(worldToPixel(2.5, -2.5).y, -3);
-  EXPECT_EQ(worldToPixel(10.4, 7.6).x, 10);
-  EXPECT_EQ(worldToPixel(10.4, 7.6).y, 8);
-  EXPECT_EQ(worldToPixelScaleX(), 1);
-  setWorldWindow(0, 0, 639, 479);
-  openGraphicsScreen();
-  EXPECT_EQ(worldToPixel(100, 100).y, 100);
+  EXPECT_EQ(worldToPixel(screen.window, 2.5, -2.5).x, 3);
+  EXPECT_EQ(worldToPixel(screen.window, 2.5, -2.5).y, -3);
+  EXPECT_EQ(worldToPixel(screen.window, 10.4, 7.6).x, 10);
+  EXPECT_EQ(worldToPixel(screen.window, 10.4, 7.6).y, 8);
+  EXPECT_EQ(worldToPixelScaleX(screen.window), 1);
+}
+
+TEST_F(RasterTest, ClearScreenKeepsTheWorldWindow) {
+  setWorldWindow(screen, 0, 0, 1278, 958);
+  clearScreen(screen);
+  EXPECT_EQ(worldToPixel(screen.window, 100, 100).x, 50);
 }
 
 TEST_F(RasterTest, SetPixelAndPixelColourMoveTheCursorEvenOutside) {
-  setPixel(10, 20, -1);
+  setPixel(screen, 10, 20, -1);
   EXPECT_EQ(pixelAt(10, 20), 15);
-  EXPECT_EQ(pixelColour(10, 20), 15);
-  EXPECT_EQ(graphicsCursorX(), 10);
-  setPixel(-5, 20, 3);
-  EXPECT_EQ(graphicsCursorX(), -5);
-  EXPECT_EQ(pixelColour(700, 20), -1);
-  EXPECT_EQ(graphicsCursorX(), 700);
-  EXPECT_EQ(pixelColour(639, 480), -1);
+  EXPECT_EQ(pixelColour(screen, 10, 20), 15);
+  EXPECT_EQ(graphicsCursorX(screen), 10);
+  setPixel(screen, -5, 20, 3);
+  EXPECT_EQ(graphicsCursorX(screen), -5);
+  EXPECT_EQ(pixelColour(screen, 700, 20), -1);
+  EXPECT_EQ(graphicsCursorX(screen), 700);
+  EXPECT_EQ(pixelColour(screen, 639, 480), -1);
   EXPECT_EQ(setPixelCount(), 1);
 }
 
@@ -115,15 +119,15 @@ TEST_F(RasterTest, LinesSetBothEndsAndOnePixelPerMajorStep) {
   for (const Case& c : cases) {
     const std::string name = std::to_string(c.x1) + "," + std::to_string(c.y1) + " - " + std::to_string(c.x2) +
                              "," + std::to_string(c.y2);
-    openGraphicsScreen();
-    drawLine(c.x1, c.y1, c.x2, c.y2, 7);
+    screen = Screen();
+    drawLine(screen, c.x1, c.y1, c.x2, c.y2, 7);
     EXPECT_EQ(pixelAt(c.x1, c.y1), 7) << name;
     EXPECT_EQ(pixelAt(c.x2, c.y2), 7) << name;
     EXPECT_EQ(setPixelCount(), std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1)) + 1) << name;
-    EXPECT_EQ(graphicsCursorX(), c.x2) << name;
+    EXPECT_EQ(graphicsCursorX(screen), c.x2) << name;
     const std::vector<Pixel> forward = setPixels();
-    openGraphicsScreen();
-    drawLine(c.x2, c.y2, c.x1, c.y1, 7);
+    screen = Screen();
+    drawLine(screen, c.x2, c.y2, c.x1, c.y1, 7);
     EXPECT_EQ(setPixels(), forward) << name << " drawn backwards";
   }
 }
@@ -139,15 +143,15 @@ TEST_F(RasterTest, ClippingKeepsThePixelsOfTheUnclippedLine) {
       {-1000, -700, 1200, 900, 0, 0},
   };
   for (const Case& c : cases) {
-    openGraphicsScreen();
-    drawLine(c.x1 + c.shiftX, c.y1 + c.shiftY, c.x2 + c.shiftX, c.y2 + c.shiftY, 9);
+    screen = Screen();
+    drawLine(screen, c.x1 + c.shiftX, c.y1 + c.shiftY, c.x2 + c.shiftX, c.y2 + c.shiftY, 9);
     std::vector<Pixel> expected;
     for (const Pixel& p : setPixels()) {
       const Pixel back{p.x - c.shiftX, p.y - c.shiftY};
       if (back.x >= 0 && back.x < frameWidth && back.y >= 0 && back.y < frameHeight) expected.push_back(back);
     }
-    openGraphicsScreen();
-    drawLine(c.x1, c.y1, c.x2, c.y2, 9);
+    screen = Screen();
+    drawLine(screen, c.x1, c.y1, c.x2, c.y2, 9);
     EXPECT_EQ(setPixels(), expected) << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2;
   }
 }
@@ -165,67 +169,59 @@ TEST_F(RasterTest, HugeLinesDrawOnlyTheirVisiblePart) {
       {-std::numeric_limits<double>::max(), 7, std::numeric_limits<double>::max(), 7, true, 7},
   };
   for (const Case& c : cases) {
-    openGraphicsScreen();
-    drawLine(c.x1, c.y1, c.x2, c.y2, 2);
+    screen = Screen();
+    drawLine(screen, c.x1, c.y1, c.x2, c.y2, 2);
     const int length = c.row ? frameWidth : frameHeight;
     for (int i = 0; i < length; ++i) {
       ASSERT_EQ(c.row ? pixelAt(i, c.line) : pixelAt(c.line, i), 2) << c.x1 << " to " << c.x2 << " at " << i;
     }
     EXPECT_EQ(setPixelCount(), length);
-    EXPECT_EQ(graphicsCursorX(), c.x2);
+    EXPECT_EQ(graphicsCursorX(screen), c.x2);
   }
 }
 
 TEST_F(RasterTest, NonFiniteCoordinatesDrawNothing) {
   struct Case {
     const char* name;
-    void (*draw)();
+    void (*draw)(Screen& s);
   };
   const Case cases[] = {
-      {"line from NaN", [] { drawLine(nan, 10, 100, 100, 15); }},
-      {"line to inf", [] { drawLine(10, 10, inf, 100, 15); }},
-      {"line to -inf", [] { drawLine(10, 10, 100, -inf, 15); }},
-      {"line from a NaN cursor", [] { setPixel(nan, 5, 0); drawLineFromCursor(100, 100, 15); }},
-      {"box with inf", [] { drawBox(10, 10, inf, 100, 15); }},
-      {"pixel at NaN", [] { setPixel(nan, nan, 15); }},
-      {"circle at NaN", [] { drawCircle(nan, 100, 10, 15); }},
-      {"circle of radius inf", [] { drawCircle(320, 240, inf, 15); }},
-      {"circle of radius NaN", [] { drawCircle(320, 240, nan, 15); }},
-      {"fill at NaN", [] { fillArea(nan, 0, 15, 4); }},
-      {"line in an empty window", [] { setWorldWindow(1, 1, 1, 1); drawLine(0, 0, 5, 5, 15); }},
+      {"line from NaN", [](Screen& s) { drawLine(s, nan, 10, 100, 100, 15); }},
+      {"line to inf", [](Screen& s) { drawLine(s, 10, 10, inf, 100, 15); }},
+      {"line to -inf", [](Screen& s) { drawLine(s, 10, 10, 100, -inf, 15); }},
+      {"line from a NaN cursor", [](Screen& s) { setPixel(s, nan, 5, 0); drawLineFromCursor(s, 100, 100, 15); }},
+      {"box with inf", [](Screen& s) { drawBox(s, 10, 10, inf, 100, 15); }},
+      {"pixel at NaN", [](Screen& s) { setPixel(s, nan, nan, 15); }},
+      {"circle at NaN", [](Screen& s) { drawCircle(s, nan, 100, 10, 15); }},
+      {"circle of radius inf", [](Screen& s) { drawCircle(s, 320, 240, inf, 15); }},
+      {"circle of radius NaN", [](Screen& s) { drawCircle(s, 320, 240, nan, 15); }},
+      {"fill at NaN", [](Screen& s) { fillArea(s, nan, 0, 15, 4); }},
+      {"line in an empty window", [](Screen& s) { setWorldWindow(s, 1, 1, 1, 1); drawLine(s, 0, 0, 5, 5, 15); }},
   };
   for (const Case& c : cases) {
-    openGraphicsScreen();
-    c.draw();
+    screen = Screen();
+    c.draw(screen);
     EXPECT_EQ(setPixelCount(), 0) << c.name;
   }
 }
 
 TEST_F(RasterTest, LineFromCursorAndBoxLeaveTheCursorOnTheSecondPoint) {
-  setPixel(20, 30, 0);
-  drawLineFromCursor(60, 30, 5);
+  setPixel(screen, 20, 30, 0);
+  drawLineFromCursor(screen, 60, 30, 5);
   EXPECT_EQ(pixelAt(20, 30), 5);
-  EXPECT_EQ(graphicsCursorX(), 60);
-  drawLineFromCursor(60, 90, 5);
+  EXPECT_EQ(graphicsCursorX(screen), 60);
+  drawLineFromCursor(screen, 60, 90, 5);
   EXPECT_EQ(pixelAt(60, 90), 5);
   EXPECT_EQ(setPixelCount(), 41 + 60);
 
-  openGraphicsScreen();
-  drawBox(200, 150, 100, 100, 12);
-  EXPECT_EQ(graphicsCursorX(), 100);
+  screen = Screen();
+  drawBox(screen, 200, 150, 100, 100, 12);
+  EXPECT_EQ(graphicsCursorX(screen), 100);
   EXPECT_EQ(setPixelCount(), 2 * 101 + 2 * 49);
   for (const Pixel corner : {Pixel{100, 100}, Pixel{200, 100}, Pixel{100, 150}, Pixel{200, 150}}) {
     EXPECT_EQ(pixelAt(corner.x, corner.y), 12);
   }
   EXPECT_EQ(pixelAt(150, 125), 0);
-}
-
-int setNeighbours(Pixel p) {
-  int count = 0;
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) count += (dx != 0 || dy != 0) && pixelAt(p.x + dx, p.y + dy) != 0;
-  }
-  return count;
 }
 
 TEST_F(RasterTest, CirclesAreSymmetricClosedRingsOfTheirRadius) {
@@ -235,9 +231,9 @@ TEST_F(RasterTest, CirclesAreSymmetricClosedRingsOfTheirRadius) {
   for (int radius = 0; radius <= 80; ++radius) radii.push_back(radius);
   radii.insert(radii.end(), {127, 200, 239});
   for (const int radius : radii) {
-    openGraphicsScreen();
-    drawCircle(cx, cy, radius, 14);
-    EXPECT_EQ(graphicsCursorX(), cx);
+    screen = Screen();
+    drawCircle(screen, cx, cy, radius, 14);
+    EXPECT_EQ(graphicsCursorX(screen), cx);
     EXPECT_EQ(pixelAt(cx + radius, cy), 14) << "radius " << radius;
     EXPECT_EQ(pixelAt(cx, cy - radius), 14) << "radius " << radius;
     for (const Pixel& p : setPixels()) {
@@ -255,9 +251,9 @@ TEST_F(RasterTest, CirclesAreSymmetricClosedRingsOfTheirRadius) {
 }
 
 TEST_F(RasterTest, CircleRadiusIsInWorldXUnits) {
-  setWorldWindow(0, 0, 1278, 958);
-  drawCircle(640, 478, 40, 6);
-  EXPECT_EQ(graphicsCursorX(), 320);
+  setWorldWindow(screen, 0, 0, 1278, 958);
+  drawCircle(screen, 640, 478, 40, 6);
+  EXPECT_EQ(graphicsCursorX(screen), 320);
   EXPECT_EQ(pixelAt(340, 240), 6);
   EXPECT_EQ(pixelAt(320, 220), 6);
   EXPECT_EQ(pixelAt(300, 240), 6);
@@ -265,14 +261,14 @@ TEST_F(RasterTest, CircleRadiusIsInWorldXUnits) {
 }
 
 TEST_F(RasterTest, HugeCirclesDrawOnlyWhatCrossesTheFrame) {
-  drawCircle(320, 240 + 1e12, 1e12, 3);
+  drawCircle(screen, 320, 240 + 1e12, 1e12, 3);
   for (int x = 0; x < frameWidth; ++x) ASSERT_EQ(pixelAt(x, 240), 3) << x;
   EXPECT_EQ(setPixelCount(), frameWidth);
 
-  openGraphicsScreen();
-  drawCircle(320, 240, 1e12, 3);
-  drawCircle(320, 240, 1e300, 3);
-  drawCircle(1e300, -1e300, 1e300, 3);
+  screen = Screen();
+  drawCircle(screen, 320, 240, 1e12, 3);
+  drawCircle(screen, 320, 240, 1e300, 3);
+  drawCircle(screen, 1e300, -1e300, 1e300, 3);
   EXPECT_EQ(setPixelCount(), 0);
 }
 

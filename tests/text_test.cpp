@@ -10,72 +10,41 @@
 
 #include "screen/cp437.h"
 #include "screen/glyph_bitmaps.h"
+#include "screen/number_text.h"
 #include "screen/screen.h"
+#include "test_screen.h"
 
 namespace {
 
-// Feeds a scripted list of keys; running out of keys answers Esc so a faulty loop still ends.
-class ScriptedKeys : public Host {
- public:
-  std::deque<std::string> keys;
-  int presented = 0;
-  void present(const Frame&) override { ++presented; }
-  bool keyWaiting() override { return !keys.empty(); }
-  std::string readKey() override {
-    if (keys.empty()) return "";
-    std::string key = keys.front();
-    keys.pop_front();
-    return key;
-  }
-  void waitForKey() override {
-    if (keys.empty()) {
-      ADD_FAILURE() << "the key script ran out";
-      keys.push_back("\x1b");
-    }
-  }
-  void pause(double) override {}
-  std::string dateText() override { return "01-01-2000"; }
-};
-
 class TextTest : public testing::Test {
  protected:
-  void SetUp() override {
-    attachHost(host);
-    openGraphicsScreen();
+  const TextCell& cell(int row, int column) const { return cellAt(screen.text, row, column); }
+  std::string rowText(int row, int firstColumn, int lastColumn) const {
+    return ::rowText(screen.text, row, firstColumn, lastColumn);
   }
-  ScriptedKeys host;
-};
 
-const TextCell& cell(int row, int column) { return screenText()[(row - 1) * textColumns + column - 1]; }
-
-std::string rowText(int row, int firstColumn, int lastColumn) {
-  std::string text;
-  for (int column = firstColumn; column <= lastColumn; ++column) {
-    text += cell(row, column).written ? static_cast<char>(cell(row, column).character) : '~';
-  }
-  return text;
-}
-
-std::uint8_t pixel(int x, int y) { return screenFrame().pixels[y * frameWidth + x]; }
-
-// Every pixel of the cell is either the glyph's bit in `colour` or colour 0.
-void expectCellPainted(int row, int column, unsigned char character, int colour) {
-  for (int y = 0; y < cellHeight; ++y) {
-    for (int x = 0; x < cellWidth; ++x) {
-      const bool set = (glyphBitmaps[character][y] & (0x80 >> x)) != 0;
-      ASSERT_EQ(pixel((column - 1) * cellWidth + x, (row - 1) * cellHeight + y), set ? colour : 0)
-          << "cell " << row << "," << column << " pixel " << x << "," << y;
+  // Every pixel of the cell is either the glyph's bit in `colour` or colour 0.
+  void expectCellPainted(int row, int column, unsigned char character, int colour) const {
+    for (int y = 0; y < cellHeight; ++y) {
+      for (int x = 0; x < cellWidth; ++x) {
+        const bool set = (glyphBitmaps[character][y] & (0x80 >> x)) != 0;
+        ASSERT_EQ(pixelAt(screen.frame, (column - 1) * cellWidth + x, (row - 1) * cellHeight + y), set ? colour : 0)
+            << "cell " << row << "," << column << " pixel " << x << "," << y;
+      }
     }
   }
-}
+
+  Screen screen;
+  TestHost host;
+};
 
 TEST_F(TextTest, CellIsPaintedWholeInTheTextColourAndRecorded) {
-  setColour(9);
-  setTextCursor(3, 5);
-  printText("\xDB\xDB");
-  setColour(14);
-  setTextCursor(3, 5);
-  printText("A");
+  setColour(screen, 9);
+  setTextCursor(screen, 3, 5);
+  printText(screen, "\xDB\xDB");
+  setColour(screen, 14);
+  setTextCursor(screen, 3, 5);
+  printText(screen, "A");
   expectCellPainted(3, 5, 'A', 14);
   EXPECT_EQ(cell(3, 5).character, 'A');
   EXPECT_EQ(cell(3, 5).colour, 14);
@@ -99,22 +68,22 @@ TEST_F(TextTest, GlyphsComeFromTheFont) {
 }
 
 TEST_F(TextTest, TextWrapsAfterTheLastColumn) {
-  setTextCursor(4, 79);
-  printText("xyz");
+  setTextCursor(screen, 4, 79);
+  printText(screen, "xyz");
   EXPECT_EQ(rowText(4, 79, 80), "xy");
   EXPECT_EQ(rowText(5, 1, 2), "z~");
-  EXPECT_EQ(textRow(), 5);
+  EXPECT_EQ(textRow(screen), 5);
   expectCellPainted(5, 1, 'z', 15);
 }
 
 TEST_F(TextTest, EndLineOnTheLastRowScrollsPixelsAndShadow) {
-  setColour(3);
-  setTextCursor(2, 1);
-  printText("Q");
-  setTextCursor(30, 1);
-  printText("B");
-  endLine();
-  EXPECT_EQ(textRow(), 30);
+  setColour(screen, 3);
+  setTextCursor(screen, 2, 1);
+  printText(screen, "Q");
+  setTextCursor(screen, 30, 1);
+  printText(screen, "B");
+  endLine(screen);
+  EXPECT_EQ(textRow(screen), 30);
   EXPECT_EQ(rowText(1, 1, 1), "Q");
   EXPECT_EQ(rowText(2, 1, 1), "~");
   EXPECT_EQ(rowText(29, 1, 1), "B");
@@ -125,9 +94,9 @@ TEST_F(TextTest, EndLineOnTheLastRowScrollsPixelsAndShadow) {
 }
 
 TEST_F(TextTest, WrappingPastTheLastRowScrolls) {
-  setTextCursor(30, 79);
-  printText("CDE");
-  EXPECT_EQ(textRow(), 30);
+  setTextCursor(screen, 30, 79);
+  printText(screen, "CDE");
+  EXPECT_EQ(textRow(screen), 30);
   EXPECT_EQ(rowText(29, 79, 80), "CD");
   EXPECT_EQ(rowText(30, 1, 2), "E~");
 }
@@ -140,10 +109,10 @@ TEST_F(TextTest, NextZoneBlanksToTheNextZoneStart) {
   };
   for (const Case& c : {Case{1, 3, 15}, Case{14, 3, 15}, Case{15, 3, 29}, Case{60, 3, 71}, Case{71, 4, 1},
                         Case{80, 4, 1}}) {
-    openGraphicsScreen();
-    setTextCursor(3, c.column);
-    nextZone();
-    printText("*");
+    screen = Screen();
+    setTextCursor(screen, 3, c.column);
+    nextZone(screen);
+    printText(screen, "*");
     EXPECT_EQ(rowText(c.endRow, c.endColumn, c.endColumn), "*") << "from column " << c.column;
     EXPECT_EQ(rowText(3, c.column, c.column), " ") << "from column " << c.column;
   }
@@ -160,17 +129,17 @@ TEST_F(TextTest, CursorArgumentsAreClampedToTheGrid) {
   };
   for (const Case& c : {Case{nan, nan, 1, 1}, Case{-inf, inf, 1, 80}, Case{1e300, -1e300, 30, 1},
                         Case{0, 81, 1, 80}, Case{7.4, 2.6, 7, 3}}) {
-    openGraphicsScreen();
-    setTextCursor(c.row, c.column);
-    printText("#");
+    screen = Screen();
+    setTextCursor(screen, c.row, c.column);
+    printText(screen, "#");
     EXPECT_EQ(rowText(c.cellRow, c.cellColumn, c.cellColumn), "#") << c.row << ", " << c.column;
   }
 }
 
 TEST_F(TextTest, PrintNumberAddsOneBlank) {
-  setTextCursor(2, 1);
-  printNumber(-12.5);
-  printNumber(3);
+  setTextCursor(screen, 2, 1);
+  printNumber(screen, -12.5);
+  printNumber(screen, 3);
   EXPECT_EQ(rowText(2, 1, 10), "-12.5  3 ~");
 }
 
@@ -191,24 +160,24 @@ TEST_F(TextTest, InputLineEchoesEditsAndEnds) {
       {"empty", {"\r"}, "", "? ~"},
   };
   for (const Case& c : cases) {
-    openGraphicsScreen();
+    screen = Screen();
     host.keys = c.keys;
-    setTextCursor(6, 1);
-    EXPECT_EQ(inputLine("? "), c.result) << c.name;
+    setTextCursor(screen, 6, 1);
+    EXPECT_EQ(inputLine(screen, host, "? "), c.result) << c.name;
     EXPECT_EQ(rowText(6, 1, static_cast<int>(c.row.size())), c.row) << c.name;
-    EXPECT_EQ(textRow(), 6) << c.name;
+    EXPECT_EQ(textRow(screen), 6) << c.name;
     EXPECT_TRUE(host.keys.empty()) << c.name;
   }
-  EXPECT_GT(host.presented, 0);
+  EXPECT_FALSE(host.frames.empty());
 }
 
 TEST_F(TextTest, InputLineStopsAtTheRowEndWithoutScrolling) {
   host.keys = {"a", "b", "c", "d", "\r"};
-  setTextCursor(30, 76);
-  setColour(12);
-  EXPECT_EQ(inputLine("? "), "ab");
+  setTextCursor(screen, 30, 76);
+  setColour(screen, 12);
+  EXPECT_EQ(inputLine(screen, host, "? "), "ab");
   EXPECT_EQ(rowText(30, 76, 80), "? ab~");
-  EXPECT_EQ(textRow(), 30);
+  EXPECT_EQ(textRow(screen), 30);
   expectCellPainted(30, 79, 'b', 12);
 }
 

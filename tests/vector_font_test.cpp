@@ -7,7 +7,6 @@
 #include <string>
 
 #include "screen/screen.h"
-#include "screen/surface_state.h"
 #include "screen/vector_font.h"
 
 namespace {
@@ -85,17 +84,17 @@ constexpr Glyph glyphTable[] = {
 constexpr int startX = 200;
 constexpr int startY = 200;
 
-void startAtTestPoint() {
-  openGraphicsScreen();
+void startAtTestPoint(Screen& screen) {
+  screen = Screen();
   loadGlyphs();
-  setPixel(startX, startY, 0);
+  setPixel(screen, startX, startY, 0);
 }
 
-std::optional<Box> setPixelBox() {
+std::optional<Box> setPixelBox(const Screen& screen) {
   std::optional<Box> box;
   for (int y = 0; y < frameHeight; ++y) {
     for (int x = 0; x < frameWidth; ++x) {
-      if (screenFrame().pixels[static_cast<std::size_t>(y * frameWidth + x)] == 0) continue;
+      if (screen.frame.pixels[static_cast<std::size_t>(y * frameWidth + x)] == 0) continue;
       const Box pixel{x - startX, x - startX, y - startY, y - startY};
       box = box ? Box{std::min(box->left, pixel.left), std::max(box->right, pixel.right), std::min(box->top, pixel.top),
                       std::max(box->bottom, pixel.bottom)}
@@ -106,19 +105,20 @@ std::optional<Box> setPixelBox() {
 }
 
 TEST(VectorFontTest, EveryGlyphHasItsAdvanceAndExtent) {
+  Screen screen;
   for (const Glyph& glyph : glyphTable) {
     SCOPED_TRACE(std::string("glyph '") + glyph.character + "'");
-    startAtTestPoint();
-    drawText(std::string(1, glyph.character), 15);
-    const Frame drawn = screenFrame();
-    EXPECT_EQ(surface().cursorX, startX + glyph.advance);
-    EXPECT_EQ(surface().cursorY, startY);
-    EXPECT_EQ(setPixelBox(), glyph.box);
+    startAtTestPoint(screen);
+    drawText(screen, std::string(1, glyph.character), 15);
+    const Frame drawn = screen.frame;
+    EXPECT_EQ(screen.graphicsCursor.x, startX + glyph.advance);
+    EXPECT_EQ(screen.graphicsCursor.y, startY);
+    EXPECT_EQ(setPixelBox(screen), glyph.box);
 
     if (glyph.character >= 'a' && glyph.character <= 'z') {
-      startAtTestPoint();
-      drawText(std::string(1, static_cast<char>(glyph.character - 'a' + 'A')), 15);
-      EXPECT_EQ(screenFrame().pixels, drawn.pixels) << "the capital draws another shape";
+      startAtTestPoint(screen);
+      drawText(screen, std::string(1, static_cast<char>(glyph.character - 'a' + 'A')), 15);
+      EXPECT_EQ(screen.frame.pixels, drawn.pixels) << "the capital draws another shape";
     }
   }
 }
@@ -132,30 +132,32 @@ bool inGlyphTable(int code) {
 }
 
 TEST(VectorFontTest, CharactersWithoutAGlyphDrawNothingAndStay) {
+  Screen screen;
   for (int code = 0; code < 256; ++code) {
     if (inGlyphTable(code)) continue;
     SCOPED_TRACE("code " + std::to_string(code));
-    startAtTestPoint();
-    drawText(std::string(1, static_cast<char>(code)), 15);
-    EXPECT_EQ(setPixelBox(), noPixels);
-    EXPECT_EQ(surface().cursorX, startX);
-    EXPECT_EQ(surface().cursorY, startY);
+    startAtTestPoint(screen);
+    drawText(screen, std::string(1, static_cast<char>(code)), 15);
+    EXPECT_EQ(setPixelBox(screen), noPixels);
+    EXPECT_EQ(screen.graphicsCursor.x, startX);
+    EXPECT_EQ(screen.graphicsCursor.y, startY);
   }
 }
 
 TEST(VectorFontTest, TextRunsGlyphAfterGlyphAtTheCurrentScale) {
-  startAtTestPoint();
-  drawCommands("s48");
-  drawText("quolvane", 3);
-  EXPECT_EQ(surface().cursorX, startX + 576);
-  EXPECT_EQ(surface().drawingScale, 48);
-  EXPECT_EQ(surface().drawingColour, 3);
+  Screen screen;
+  startAtTestPoint(screen);
+  drawCommands(screen, "s48");
+  drawText(screen, "quolvane", 3);
+  EXPECT_EQ(screen.graphicsCursor.x, startX + 576);
+  EXPECT_EQ(screen.drawingScale, 48);
+  EXPECT_EQ(screen.drawingColour, 3);
 
-  drawText("a ", 9);
-  EXPECT_EQ(surface().drawingColour, 0) << "the blank's glyph sets colour 0";
-  drawText("", 9);
-  EXPECT_EQ(surface().drawingColour, 0);
-  EXPECT_EQ(surface().cursorX, startX + 576 + 12 * 12);
+  drawText(screen, "a ", 9);
+  EXPECT_EQ(screen.drawingColour, 0) << "the blank's glyph sets colour 0";
+  drawText(screen, "", 9);
+  EXPECT_EQ(screen.drawingColour, 0);
+  EXPECT_EQ(screen.graphicsCursor.x, startX + 576 + 12 * 12);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "drawings/program_state.h"
 #include "hosts/browser/picture_script.h"
 #include "hosts/headless/headless_session.h"
 #include "triples/steps.h"
@@ -42,7 +41,7 @@ TEST(PictureScript, RebuildsThePicture) {
                            "N8020012,4005,8020013<Enter><Enter>3"};
   for (const char* keys : scripts) {
     const HeadlessResult shown = runKeyScript(keys);
-    const std::string script = pictureScript(programState().mode, programState().triple);
+    const std::string script = pictureScript(shown.state.mode, shown.state.triple);
     const HeadlessResult rebuilt = runKeyScript(script);
     EXPECT_EQ(rebuilt.frame.pixels, shown.frame.pixels) << keys << " against " << script;
     EXPECT_EQ(rebuilt.textLines, shown.textLines) << keys << " against " << script;
@@ -50,8 +49,8 @@ TEST(PictureScript, RebuildsThePicture) {
 }
 
 TEST(PictureScript, AWalkStoppedByAKeyStillGivesTheWholeWay) {
-  runKeyScript("4S[Sx]");
-  EXPECT_EQ(pictureScript(programState().mode, programState().triple), "4SS");
+  const HeadlessResult result = runKeyScript("4S[Sx]");
+  EXPECT_EQ(pictureScript(result.state.mode, result.state.triple), "4SS");
 }
 
 }  // namespace

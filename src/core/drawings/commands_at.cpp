@@ -5,7 +5,7 @@
 
 #include "screen/screen.h"
 
-void drawCommandsAt(double x, double y, std::string_view commands) {
-  setPixel(x, y, 0);
-  drawCommands(commands);
+void drawCommandsAt(Screen& screen, double x, double y, std::string_view commands) {
+  setPixel(screen, x, y, 0);
+  drawCommands(screen, commands);
 }

@@ -9,8 +9,7 @@
 
 namespace {
 
-bool digitNear(int row, int column, int width) {
-  const TextShadow& text = screenText();
+bool digitNear(const TextShadow& text, int row, int column, int width) {
   const int last = std::min(column + width, textColumns);
   for (int k = std::max(column - 1, 1); k <= last; ++k) {
     const TextCell& cell = text[static_cast<std::size_t>((row - 1) * textColumns + k - 1)];
@@ -21,8 +20,10 @@ bool digitNear(int row, int column, int width) {
 
 }  // namespace
 
-void printLabel(double row, double column, std::string_view text) {
-  setTextCursor(row, column);
-  if (!digitNear(static_cast<int>(row), static_cast<int>(column), static_cast<int>(text.size()))) printText(text);
-  endLine();
+void printLabel(Screen& screen, double row, double column, std::string_view text) {
+  setTextCursor(screen, row, column);
+  if (!digitNear(screen.text, static_cast<int>(row), static_cast<int>(column), static_cast<int>(text.size()))) {
+    printText(screen, text);
+  }
+  endLine(screen);
 }

@@ -5,7 +5,9 @@
 
 #include <string_view>
 
+struct Screen;
+
 // Prints a fixed label at its cell and ends the line, in the colour set. The label is left out where a
 // digit stands in one of its cells or in the cell just before or after them, so that it never covers a
 // number or seems to run on from one.
-void printLabel(double row, double column, std::string_view text);
+void printLabel(Screen& screen, double row, double column, std::string_view text);

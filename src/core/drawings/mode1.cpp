@@ -8,20 +8,20 @@
 namespace {
 
 // One of the eight equal triangles of the rectangle, filled, with the horizontal through the centre.
-void drawFirstPassTriangle(double a, double b, double c, double seqColour) {
-  drawLine(-c, c, 3 * c, c, 8);
-  drawLine(c, c, c - b, c + a, seqColour);
-  drawLine(c, c + a, c - b, c + a, seqColour);
-  drawLine(c, c, c, c + a, seqColour);
-  fillArea(c - a / 3, c + a - a / 3, 8, seqColour);
+void drawFirstPassTriangle(Screen& screen, double a, double b, double c, double seqColour) {
+  drawLine(screen, -c, c, 3 * c, c, 8);
+  drawLine(screen, c, c, c - b, c + a, seqColour);
+  drawLine(screen, c, c + a, c - b, c + a, seqColour);
+  drawLine(screen, c, c, c, c + a, seqColour);
+  fillArea(screen, c - a / 3, c + a - a / 3, 8, seqColour);
 }
 
 // Wide, 2b across, or tall, 2a across.
-void drawRectangle(const DrawnTriple& t, bool wide, double seqColour) {
+void drawRectangle(Screen& screen, const DrawnTriple& t, bool wide, double seqColour) {
   if (wide) {
-    drawBox(t.c - t.b, t.c - t.a, t.c + t.b, t.c + t.a, 8 + seqColour);
+    drawBox(screen, t.c - t.b, t.c - t.a, t.c + t.b, t.c + t.a, 8 + seqColour);
   } else {
-    drawBox(t.c - t.a, t.c - t.b, t.c + t.a, t.c + t.b, 8 + seqColour);
+    drawBox(screen, t.c - t.a, t.c - t.b, t.c + t.a, t.c + t.b, 8 + seqColour);
   }
 }
 
@@ -29,13 +29,13 @@ void drawRectangle(const DrawnTriple& t, bool wide, double seqColour) {
 
 // The left side of each rectangle is the edge the next pass lines up with; the test is exact, since
 // doubles past 2^53 would tell the two ways apart at random.
-void drawMode1(const Pass& pass, const Triple& exact, Whole& prevEdge) {
+void drawMode1(Screen& screen, const Pass& pass, const Triple& exact, Whole& prevEdge) {
   const DrawnTriple& t = pass.drawn;
-  drawCommandsAt(0, 0, "c8nu500nd500nl500nr500ne500");
-  drawCircle(t.c, t.c, t.c, 8);
-  if (pass.depth == 0) drawFirstPassTriangle(t.a, t.b, t.c, pass.seqColour);
+  drawCommandsAt(screen, 0, 0, "c8nu500nd500nl500nr500ne500");
+  drawCircle(screen, t.c, t.c, t.c, 8);
+  if (pass.depth == 0) drawFirstPassTriangle(screen, t.a, t.b, t.c, pass.seqColour);
   const bool wide = pass.depth == 0 || abs(exact.c - prevEdge) == exact.b;
-  drawRectangle(t, wide, pass.seqColour);
+  drawRectangle(screen, t, wide, pass.seqColour);
   prevEdge = exact.c - (wide ? exact.b : exact.a);
-  drawCommandsAt(t.c, t.c, "c7nu3nd3nr3nl3");
+  drawCommandsAt(screen, t.c, t.c, "c7nu3nd3nr3nl3");
 }

@@ -10,41 +10,41 @@
 namespace {
 
 // The right triangle under the radius to (a, b), only ever drawn for (3, 4, 5), so the fill point is fixed.
-void drawBaseTriangle(double a, double b) {
-  drawLine(0, 0, 0, b, 7);
-  drawLine(0, 0, a, b, 7);
-  drawLine(0, b, a, b, 7);
-  fillArea(1, 3, 8, 7);
+void drawBaseTriangle(Screen& screen, double a, double b) {
+  drawLine(screen, 0, 0, 0, b, 7);
+  drawLine(screen, 0, 0, a, b, 7);
+  drawLine(screen, 0, b, a, b, 7);
+  fillArea(screen, 1, 3, 8, 7);
 }
 
-void drawChords(double a, double b) {
-  drawLine(-a, -b, b, a, 8);
-  drawLine(-b, -a, a, b, 8);
-  drawLine(-a, b, b, -a, 8);
-  drawLine(-b, a, a, -b, 8);
+void drawChords(Screen& screen, double a, double b) {
+  drawLine(screen, -a, -b, b, a, 8);
+  drawLine(screen, -b, -a, a, b, 8);
+  drawLine(screen, -a, b, b, -a, 8);
+  drawLine(screen, -b, a, a, -b, 8);
 }
 
 // The outline of the union of the two rectangles, counter-clockwise from the inner corner (a, a).
-void drawCrossOutline(double a, double b, double colour) {
+void drawCrossOutline(Screen& screen, double a, double b, double colour) {
   struct Point {
     double x, y;
   };
   const std::array<Point, 12> path{{{a, b}, {-a, b}, {-a, a}, {-b, a}, {-b, -a}, {-a, -a},
                                     {-a, -b}, {a, -b}, {a, -a}, {b, -a}, {b, a}, {a, a}}};
-  setPixel(a, a, 0);
-  for (const Point& point : path) drawLineFromCursor(point.x, point.y, colour);
+  setPixel(screen, a, a, 0);
+  for (const Point& point : path) drawLineFromCursor(screen, point.x, point.y, colour);
 }
 
 }  // namespace
 
-void drawMode2(const Pass& pass) {
+void drawMode2(Screen& screen, const Pass& pass) {
   const DrawnTriple& t = pass.drawn;
-  drawCommandsAt(0, 0, "c8nu500nd500nl500nr500");
+  drawCommandsAt(screen, 0, 0, "c8nu500nd500nl500nr500");
   if (pass.base) {
-    drawBaseTriangle(t.a, t.b);
+    drawBaseTriangle(screen, t.a, t.b);
   } else {
-    drawChords(t.a, t.b);
+    drawChords(screen, t.a, t.b);
   }
-  drawCircle(0, 0, t.c, 8);
-  drawCrossOutline(t.a, t.b, 8 + pass.seqColour);
+  drawCircle(screen, 0, 0, t.c, 8);
+  drawCrossOutline(screen, t.a, t.b, 8 + pass.seqColour);
 }

@@ -8,32 +8,32 @@
 namespace {
 
 // Four a x b rectangles in a pinwheel, each from a corner of the outer square of side a + b.
-void drawPinwheel(double a, double b, double halfSum, double colour) {
+void drawPinwheel(Screen& screen, double a, double b, double halfSum, double colour) {
   const double h = halfSum;
-  drawBox(h, h, h - a, h - b, colour);
-  drawBox(-h, -h, a - h, b - h, colour);
-  drawBox(-h, h, b - h, h - a, colour);
-  drawBox(h, -h, h - b, a - h, colour);
+  drawBox(screen, h, h, h - a, h - b, colour);
+  drawBox(screen, -h, -h, a - h, b - h, colour);
+  drawBox(screen, -h, h, b - h, h - a, colour);
+  drawBox(screen, h, -h, h - b, a - h, colour);
 }
 
 // The rectangles' diagonals: the tilted square of side c.
-void drawTiltedSquare(double a, double b, double halfSum, double colour) {
+void drawTiltedSquare(Screen& screen, double a, double b, double halfSum, double colour) {
   const double h = halfSum;
-  drawLine(a - h, -h, -h, b - h, colour);
-  drawLine(-h, h - a, h - a, h, colour);
-  drawLine(h - a, h, h, a - h, colour);
-  drawLine(h, a - h, a - h, -h, colour);
+  drawLine(screen, a - h, -h, -h, b - h, colour);
+  drawLine(screen, -h, h - a, h - a, h, colour);
+  drawLine(screen, h - a, h, h, a - h, colour);
+  drawLine(screen, h, a - h, a - h, -h, colour);
 }
 
 }  // namespace
 
-void drawMode3(const Pass& pass) {
+void drawMode3(Screen& screen, const Pass& pass) {
   const DrawnTriple& t = pass.drawn;
   const double halfSum = (t.a + t.b) / 2;
-  drawPinwheel(t.a, t.b, halfSum, 8 + pass.seqColour);
-  drawTiltedSquare(t.a, t.b, halfSum, 8 + pass.seqColour);
+  drawPinwheel(screen, t.a, t.b, halfSum, 8 + pass.seqColour);
+  drawTiltedSquare(screen, t.a, t.b, halfSum, 8 + pass.seqColour);
   if (pass.base) {
-    drawCommandsAt(0, 0, "c7nu3nd3nr3nl3");
-    fillArea(-2, -2, 8, 8 + pass.seqColour);
+    drawCommandsAt(screen, 0, 0, "c7nu3nd3nr3nl3");
+    fillArea(screen, -2, -2, 8, 8 + pass.seqColour);
   }
 }

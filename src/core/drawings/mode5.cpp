@@ -43,66 +43,66 @@ constexpr std::array<std::string_view, 3> explanation{
 };
 
 // Pixels per unit: the picture is the same for every triple.
-void setUnitCircleWindow() {
+void setUnitCircleWindow(Screen& screen) {
   const double scale = 40;
-  setWorldWindow(-320 / scale, 245 / scale, 319 / scale, -234 / scale);
+  setWorldWindow(screen, -320 / scale, 245 / scale, 319 / scale, -234 / scale);
 }
 
-void drawConstruction() {
-  drawLine(-30, 0, 30, 0, 8);
-  drawLine(0, 30, 0, -30, 8);
-  drawLine(-4, 3, 5, 5, 8);
-  drawLine(-4, -3, 5, 5, 8);
-  drawLine(0, -5, 5, 5, 8);
-  drawCircle(0, 0, 5, 7);
-  drawBox(-5, -5, 5, 5, 7);
+void drawConstruction(Screen& screen) {
+  drawLine(screen, -30, 0, 30, 0, 8);
+  drawLine(screen, 0, 30, 0, -30, 8);
+  drawLine(screen, -4, 3, 5, 5, 8);
+  drawLine(screen, -4, -3, 5, 5, 8);
+  drawLine(screen, 0, -5, 5, 5, 8);
+  drawCircle(screen, 0, 0, 5, 7);
+  drawBox(screen, -5, -5, 5, 5, 7);
 }
 
 // The base rectangle with the triangle under the radius to (-4, 3) filled.
-void drawBaseTriple() {
-  drawBox(-4, 3, 4, -3, 9);
-  drawLine(-4, 3, 0, 0, 9);
-  drawLine(-4, 0, 0, 0, 9);
-  fillArea(-3, 1, 1, 9);
+void drawBaseTriple(Screen& screen) {
+  drawBox(screen, -4, 3, 4, -3, 9);
+  drawLine(screen, -4, 3, 0, 0, 9);
+  drawLine(screen, -4, 0, 0, 0, 9);
+  fillArea(screen, -3, 1, 1, 9);
 }
 
-void drawFollowers() {
+void drawFollowers(Screen& screen) {
   for (const Box& box : followerBoxes) {
-    drawBox(-box.halfWidth, box.halfHeight, box.halfWidth, -box.halfHeight, box.colour);
+    drawBox(screen, -box.halfWidth, box.halfHeight, box.halfWidth, -box.halfHeight, box.colour);
   }
 }
 
-void printLabels() {
-  endLine();
-  endLine();
-  endLine();
+void printLabels(Screen& screen) {
+  endLine(screen);
+  endLine(screen);
+  endLine(screen);
   for (std::size_t i = 0; i < labels.size(); ++i) {
-    if (i > 0) endLine();
-    setColour(labels[i].colour);
-    printText(labels[i].text);
-    endLine();
+    if (i > 0) endLine(screen);
+    setColour(screen, labels[i].colour);
+    printText(screen, labels[i].text);
+    endLine(screen);
   }
 }
 
-void printExplanation() {
-  setTextCursor(17, 1);
-  setColour(9);
+void printExplanation(Screen& screen) {
+  setTextCursor(screen, 17, 1);
+  setColour(screen, 9);
   for (std::string_view line : explanation) {
-    printText(line);
-    endLine();
+    printText(screen, line);
+    endLine(screen);
   }
 }
 
 }  // namespace
 
-void drawMode5() {
-  setUnitCircleWindow();
-  clearScreen();
-  showMenu();
-  drawConstruction();
-  drawBaseTriple();
-  drawFollowers();
-  printLabels();
-  printExplanation();
-  printModeDigit();
+void drawMode5(Screen& screen) {
+  setUnitCircleWindow(screen);
+  clearScreen(screen);
+  showMenu(screen);
+  drawConstruction(screen);
+  drawBaseTriple(screen);
+  drawFollowers(screen);
+  printLabels(screen);
+  printExplanation(screen);
+  printModeDigit(screen, 5);
 }

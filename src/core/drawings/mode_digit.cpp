@@ -4,13 +4,13 @@
 #include "drawings/mode_digit.h"
 
 #include "drawings/labels.h"
-#include "drawings/program_state.h"
 #include "drawings/remove_all.h"
+#include "screen/number_text.h"
 #include "screen/screen.h"
 
 // Once a long path has scrolled the screen, a pass line may stand where the digit goes.
-void printModeDigit() {
+void printModeDigit(Screen& screen, double mode) {
   char digits[sizeof(NumberText::characters)];
-  setColour(11);
-  printLabel(1, 6, removeAll(formatNumber(programState().mode, 15).view(), " ", digits));
+  setColour(screen, 11);
+  printLabel(screen, 1, 6, removeAll(formatNumber(mode, 15).view(), " ", digits));
 }

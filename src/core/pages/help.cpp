@@ -40,10 +40,10 @@ constexpr std::string_view helpLines[] = {
 }  // namespace
 
 // Written in the current text colour, from row 3 on; the cursor ends at row 27, column 1.
-void showHelp() {
-  setTextCursor(3, 1);
+void showHelp(Screen& screen) {
+  setTextCursor(screen, 3, 1);
   for (const std::string_view line : helpLines) {
-    printText(line);
-    endLine();
+    printText(screen, line);
+    endLine(screen);
   }
 }

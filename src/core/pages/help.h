@@ -3,4 +3,6 @@
 
 #pragma once
 
-void showHelp();
+struct Screen;
+
+void showHelp(Screen& screen);

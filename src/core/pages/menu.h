@@ -3,4 +3,6 @@
 
 #pragma once
 
-void showMenu();
+struct Screen;
+
+void showMenu(Screen& screen);

@@ -26,27 +26,28 @@ std::string creditLine(std::string_view date) {
 }
 
 // Setting a pixel to its own colour only moves the graphics cursor there.
-void drawCopy(std::string_view title, double x, double y, double colour) {
-  setPixel(x, y, pixelColour(x, y));
-  drawText(title, colour);
+void drawCopy(Screen& screen, std::string_view title, double x, double y, double colour) {
+  setPixel(screen, x, y, pixelColour(screen, x, y));
+  drawText(screen, title, colour);
 }
 
 }  // namespace
 
-void showTitle(std::string_view title, double shadowColour, double bodyColour, double faceColour) {
-  const std::string credit = creditLine(dateText());
-  setColour(15, 8);
-  setPixel(0, 280, 0);
-  drawText(title, 0);
+void showTitle(Screen& screen, Host& host, std::string_view title, double shadowColour, double bodyColour,
+               double faceColour) {
+  const std::string credit = creditLine(host.dateText());
+  setColour(screen, 15, 8);
+  setPixel(screen, 0, 280, 0);
+  drawText(screen, title, 0);
   // At scale 48 a unit is 12 pixels: the title without the last 2 units of its advance is centred.
-  const double x = 320 - 6 * (graphicsCursorX() - 2);
-  setPixel(x - 1, 281, 0);
-  drawCommands("s48");
-  drawText(title, shadowColour);
-  for (int i = 0; i <= 10; ++i) drawCopy(title, x + i, 280 - i, bodyColour);
-  drawCopy(title, x + 11, 269, faceColour);
-  drawCommands("s4");
-  setTextCursor(22, 1);
-  printText(credit);
-  pause(2);
+  const double x = 320 - 6 * (graphicsCursorX(screen) - 2);
+  setPixel(screen, x - 1, 281, 0);
+  drawCommands(screen, "s48");
+  drawText(screen, title, shadowColour);
+  for (int i = 0; i <= 10; ++i) drawCopy(screen, title, x + i, 280 - i, bodyColour);
+  drawCopy(screen, title, x + 11, 269, faceColour);
+  drawCommands(screen, "s4");
+  setTextCursor(screen, 22, 1);
+  printText(screen, credit);
+  pause(screen, host, 2);
 }

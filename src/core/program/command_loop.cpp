@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "drawings/draw_triple.h"
-#include "drawings/program_state.h"
+#include "pages/help.h"
+#include "pages/menu.h"
+#include "program/program.h"
 #include "program/triple_entry.h"
 #include "program/upper_case.h"
 #include "screen/cp437.h"
-#include "pages/help.h"
-#include "pages/menu.h"
 #include "screen/screen.h"
 #include "triples/steps.h"
 
@@ -21,17 +21,20 @@ namespace {
 // N asks for m,n: no cursor, function or editing key reads as N (Left reads as K).
 constexpr std::string_view commandSet = "EASDRCMLITQB+-12345N";
 
-void drawCurrentTriple() {
-  const Triple& triple = programState().triple;
-  drawTriple(triple.a, triple.b, triple.c);
+void drawCurrentTriple(Program& program) {
+  ProgramState& state = program.state;
+  const Triple& triple = state.triple;
+  const DrawnWalk drawn = drawTriple(program.screen, program.host, state.mode, triple.a, triple.b, triple.c);
+  state.seqColour = drawn.seqColour;
+  if (drawn.commandDone) state.currentCommand.clear();
 }
 
 // Only the first pass, with the triple still 0, 0, 0, runs without a key.
-void readCommand() {
-  ProgramState& state = programState();
+void readCommand(Program& program) {
+  ProgramState& state = program.state;
   if (state.triple.c <= 0) return;
-  setColour(15);
-  const std::string keyText = upperCase(waitKey());
+  setColour(program.screen, 15);
+  const std::string keyText = upperCase(waitKey(program.screen, program.host));
   for (const char character : keyText) {
     if (commandSet.find(character) != std::string_view::npos) {
       state.currentCommand = std::string(1, character);
@@ -40,87 +43,91 @@ void readCommand() {
   }
 }
 
-void changeMode(double mode) {
-  programState().mode = mode;
-  clearScreen();
-  showMenu();
-  drawCurrentTriple();
+void changeMode(Program& program, double mode) {
+  program.state.mode = mode;
+  clearScreen(program.screen);
+  showMenu(program.screen);
+  drawCurrentTriple(program);
 }
 
 // C, M, the mode digits and N: they set up the screen, the mode or the entry before anything is shown.
-void runSetUpCommand() {
-  ProgramState& state = programState();
+void runSetUpCommand(Program& program) {
+  ProgramState& state = program.state;
   const std::string& command = state.currentCommand;
   if (command == "C") {
     state.currentCommand = "E";
-    clearScreen();
-    showMenu();
+    clearScreen(program.screen);
+    showMenu(program.screen);
   } else if (command == "M") {
-    changeMode(static_cast<double>(static_cast<int>(state.mode) % 5 + 1));
+    changeMode(program, static_cast<double>(static_cast<int>(state.mode) % 5 + 1));
   } else if (command.size() == 1 && command[0] >= '1' && command[0] <= '5') {
-    changeMode(command[0] - '0');
+    changeMode(program, command[0] - '0');
   } else if (command == "N") {
-    enterTriple();
-  }
-}
-
-void setTriple(const Triple& triple) {
-  programState().triple = triple;
-  drawCurrentTriple();
-}
-
-void step(void (*stepRoutine)(Whole&, Whole&, Whole&)) {
-  Triple& triple = programState().triple;
-  stepRoutine(triple.a, triple.b, triple.c);
-  drawCurrentTriple();
-}
-
-void showHelpPage() {
-  clearScreen();
-  showMenu();
-  showHelp();
-}
-
-void quit() {
-  setTextCursor(29, 1);
-  printText(" - Ende -"_cp437);
-  endLine();
-}
-
-bool dispatchCommand();
-
-// The commands that show something: a triple, the help page, or the end. True when the program ends.
-bool runShowCommand() {
-  ProgramState& state = programState();
-  const std::string command = state.currentCommand;
-  if (command == "E") setTriple(baseTriple);
-  if (command == "A") step(stepA);
-  if (command == "S") step(stepS);
-  if (command == "D") step(stepD);
-  if (command == "B") setTriple(exampleTriple);
-  if (command == "T") showHelpPage();
-  if (command == "R") {
-    if (state.triple.a >= 5) {
-      step(stepBack);
-    } else {
-      state.currentCommand = "E";
-      return dispatchCommand();
+    if (const auto entered = enterTriple(program.screen, program.host)) {
+      state.triple = *entered;
+      drawCurrentTriple(program);
+      state.currentCommand.clear();
     }
   }
-  if (command == "Q") quit();
+}
+
+void setTriple(Program& program, const Triple& triple) {
+  program.state.triple = triple;
+  drawCurrentTriple(program);
+}
+
+void step(Program& program, void (*stepRoutine)(Whole&, Whole&, Whole&)) {
+  Triple& triple = program.state.triple;
+  stepRoutine(triple.a, triple.b, triple.c);
+  drawCurrentTriple(program);
+}
+
+void showHelpPage(Screen& screen) {
+  clearScreen(screen);
+  showMenu(screen);
+  showHelp(screen);
+}
+
+void quit(Screen& screen) {
+  setTextCursor(screen, 29, 1);
+  printText(screen, " - Ende -"_cp437);
+  endLine(screen);
+}
+
+bool dispatchCommand(Program& program);
+
+// The commands that show something: a triple, the help page, or the end. True when the program ends.
+bool runShowCommand(Program& program) {
+  ProgramState& state = program.state;
+  const std::string command = state.currentCommand;
+  if (command == "E") setTriple(program, baseTriple);
+  if (command == "A") step(program, stepA);
+  if (command == "S") step(program, stepS);
+  if (command == "D") step(program, stepD);
+  if (command == "B") setTriple(program, exampleTriple);
+  if (command == "T") showHelpPage(program.screen);
+  if (command == "R") {
+    if (state.triple.a >= 5) {
+      step(program, stepBack);
+    } else {
+      state.currentCommand = "E";
+      return dispatchCommand(program);
+    }
+  }
+  if (command == "Q") quit(program.screen);
   return command == "Q";
 }
 
-bool dispatchCommand() {
-  runSetUpCommand();
-  return runShowCommand();
+bool dispatchCommand(Program& program) {
+  runSetUpCommand(program);
+  return runShowCommand(program);
 }
 
 }  // namespace
 
-void runCommandLoop() {
+void runCommandLoop(Program& program) {
   for (;;) {
-    readCommand();
-    if (dispatchCommand()) return;
+    readCommand(program);
+    if (dispatchCommand(program)) return;
   }
 }

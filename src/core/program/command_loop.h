@@ -3,5 +3,7 @@
 
 #pragma once
 
+struct Program;
+
 // Reads keys and runs commands until Q; the first pass runs E without reading a key.
-void runCommandLoop();
+void runCommandLoop(Program& program);

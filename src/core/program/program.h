@@ -3,6 +3,19 @@
 
 #pragma once
 
-// Start-up and the command loop; returns when the user ends the program with Q.
-// The host must be attached to the screen surface first.
-void runProgram();
+#include "program/program_state.h"
+#include "screen/host.h"
+#include "screen/screen.h"
+
+// One run of the program: the host that shows its screen and feeds it keys, the screen, and the state
+// that the command loop runs on. Made fresh for each run, as in Program{host}.run().
+struct Program {
+  explicit Program(Host& programHost) : host(programHost) {}
+
+  Host& host;
+  Screen screen;
+  ProgramState state;
+
+  // Start-up and the command loop; returns when the user ends the program with Q.
+  void run();
+};

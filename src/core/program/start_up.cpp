@@ -1,22 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "pages/menu.h"
+#include "pages/title.h"
 #include "program/command_loop.h"
 #include "program/program.h"
-#include "drawings/program_state.h"
-#include "pages/menu.h"
 #include "screen/screen.h"
-#include "pages/title.h"
 #include "screen/vector_font.h"
 
-void runProgram() {
-  openGraphicsScreen();
+// The screen is open already: a new Screen is the graphics screen as it opens.
+void Program::run() {
   loadGlyphs();
-  showTitle("quolvane", 7, 3, 15);
-  pause(2);
-  clearScreen();
-  programState().currentCommand = "E";
-  programState().mode = 1;
-  showMenu();
-  runCommandLoop();
+  showTitle(screen, host, "quolvane", 7, 3, 15);
+  pause(screen, host, 2);
+  clearScreen(screen);
+  state.currentCommand = "E";
+  state.mode = 1;
+  showMenu(screen);
+  runCommandLoop(*this);
 }

@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "drawings/draw_triple.h"
-#include "drawings/program_state.h"
-#include "drawings/whole_number_text.h"
 #include "program/entry_rules.h"
 #include "screen/cp437.h"
 #include "screen/frame.h"
+#include "screen/number_text.h"
 #include "screen/screen.h"
+#include "screen/whole_number_text.h"
 
 namespace {
 
@@ -30,23 +30,23 @@ struct Answer {
   std::string afterZone;
 };
 
-void blankRow(double row, int width) {
-  setTextCursor(row, 1);
-  printText(std::string(static_cast<std::size_t>(width), ' '));
-  setTextCursor(row, 1);
+void blankRow(Screen& screen, double row, int width) {
+  setTextCursor(screen, row, 1);
+  printText(screen, std::string(static_cast<std::size_t>(width), ' '));
+  setTextCursor(screen, row, 1);
 }
 
 // All the entry wrote: its echo and its answer may run on into row 30.
-void clearEntry() {
-  const bool spilled = textRow() > entryRow;
-  if (spilled) blankRow(entryRow + 1, textColumns - 1);
-  blankRow(entryRow, textColumns);
+void clearEntry(Screen& screen) {
+  const bool spilled = textRow(screen) > entryRow;
+  if (spilled) blankRow(screen, entryRow + 1, textColumns - 1);
+  blankRow(screen, entryRow, textColumns);
 }
 
-void refuseEntry(std::string_view message) {
-  clearEntry();
-  setColour(12);
-  printText(message);
+void refuseEntry(Screen& screen, std::string_view message) {
+  clearEntry(screen);
+  setColour(screen, 12);
+  printText(screen, message);
 }
 
 // As printNumber writes it.
@@ -62,18 +62,18 @@ std::string tripleText(const Triple& triple) {
   return text;
 }
 
-std::optional<Answer> answerTo(std::string_view line) {
+std::optional<Answer> answerTo(Screen& screen, std::string_view line) {
   if (std::count(line.begin(), line.end(), ',') >= 2) {
     auto triple = tripleOfABC(line);
     if (!triple) {
-      refuseEntry("Ungültiges Tripel a,b,c: ganze Zahlen mit a² + b² = c², teilerfremd"_cp437);
+      refuseEntry(screen, "Ungültiges Tripel a,b,c: ganze Zahlen mit a² + b² = c², teilerfremd"_cp437);
       return std::nullopt;
     }
     return Answer{*triple, "", tripleText(*triple)};
   }
   const auto entry = mnOfLine(line);
   if (!entry) {
-    refuseEntry("Ungültige Werte m,n: ganze Zahlen mit m > n > 0, teilerfremd"_cp437);
+    refuseEntry(screen, "Ungültige Werte m,n: ganze Zahlen mit m > n > 0, teilerfremd"_cp437);
     return std::nullopt;
   }
   const Triple triple = tripleOfMN(*entry);
@@ -89,25 +89,29 @@ int answerEnd(const Answer& answer, int start) {
 }
 
 // Right after the echo where the answer fits before the screen's last cell, else alone on cleared rows.
-void showAnswer(const Answer& answer, std::size_t echoed) {
-  if (answerEnd(answer, static_cast<int>(prompt.size() + echoed)) > entryCells) clearEntry();
-  printText(answer.beforeZone);
-  nextZone();
-  printText(answer.afterZone);
+void showAnswer(Screen& screen, const Answer& answer, std::size_t echoed) {
+  if (answerEnd(answer, static_cast<int>(prompt.size() + echoed)) > entryCells) clearEntry(screen);
+  printText(screen, answer.beforeZone);
+  nextZone(screen);
+  printText(screen, answer.afterZone);
 }
 
 }  // namespace
 
-void enterTriple() {
-  blankRow(entryRow, 78);
-  const auto line = inputLine(prompt);
-  if (!line) return clearEntry();
-  const auto answer = answerTo(*line);
-  if (!answer) return;
-  showAnswer(*answer, line->size());
+std::optional<Triple> enterTriple(Screen& screen, Host& host) {
+  blankRow(screen, entryRow, 78);
+  const auto line = inputLine(screen, host, prompt);
+  if (!line) {
+    clearEntry(screen);
+    return std::nullopt;
+  }
+  auto answer = answerTo(screen, *line);
+  if (!answer) return std::nullopt;
+  showAnswer(screen, *answer, line->size());
   // The number asked for here is not used; Enter goes on, Esc cancels.
-  if (!inputLine("? "_cp437)) return clearEntry();
-  programState().triple = answer->triple;
-  drawTriple(answer->triple.a, answer->triple.b, answer->triple.c);
-  programState().currentCommand.clear();
+  if (!inputLine(screen, host, "? "_cp437)) {
+    clearEntry(screen);
+    return std::nullopt;
+  }
+  return std::move(answer->triple);
 }

@@ -3,7 +3,14 @@
 
 #pragma once
 
-// Asks on row 29 for m,n or for a,b,c and, if they make a primitive triple, shows it, waits for Enter,
-// makes it the current triple and draws it. A refused or cancelled entry leaves everything but row 29
-// as it was.
-void enterTriple();
+#include <optional>
+
+#include "triples/triple.h"
+
+struct Screen;
+class Host;
+
+// Asks on row 29 for m,n or for a,b,c and, if they make a primitive triple, shows it and waits for
+// Enter; returns the triple then. A refused or cancelled entry leaves everything but row 29 as it was
+// and returns nothing.
+std::optional<Triple> enterTriple(Screen& screen, Host& host);

@@ -9,7 +9,6 @@
 #include <numbers>
 
 #include "screen/rounding.h"
-#include "screen/surface_state.h"
 #include "screen/visible_range.h"
 
 namespace {
@@ -78,9 +77,9 @@ struct CircleBand {
 
 // The points centreN + side k of the steps from first to last, for each of `sides`; all within the frame.
 template <int... sides>
-void paintPoints(const CircleBand& band, PixelRange steps, std::uint8_t colour) {
+void paintPoints(Frame& frame, const CircleBand& band, PixelRange steps, std::uint8_t colour) {
   if (steps.empty()) return;
-  std::uint8_t* pixels = surface().frame.pixels.data();
+  std::uint8_t* pixels = frame.pixels.data();
   long long distance = steps.first - band.centreM;
   HalfChord chord(band.r, distance);
   for (int m = steps.first; m <= steps.last; ++m, chord.step(distance), ++distance) {
@@ -117,20 +116,20 @@ Distances distancesInFrame(const CircleBand& band, int side) {
 // The steps d with |d| from near to far: one stretch through the centre when near is 0, else one on
 // either side of it.
 template <int... sides>
-void paintAtDistances(const CircleBand& band, Distances distances, std::uint8_t colour) {
+void paintAtDistances(Frame& frame, const CircleBand& band, Distances distances, std::uint8_t colour) {
   if (distances.near > distances.far) return;
   const auto steps = [&](long long low, long long high) {
     return visibleRange(static_cast<double>(band.centreM + low), static_cast<double>(band.centreM + high), band.mSize);
   };
   if (distances.near == 0) {
-    paintPoints<sides...>(band, steps(-distances.far, distances.far), colour);
+    paintPoints<sides...>(frame, band, steps(-distances.far, distances.far), colour);
   } else {
-    paintPoints<sides...>(band, steps(-distances.far, -distances.near), colour);
-    paintPoints<sides...>(band, steps(distances.near, distances.far), colour);
+    paintPoints<sides...>(frame, band, steps(-distances.far, -distances.near), colour);
+    paintPoints<sides...>(frame, band, steps(distances.near, distances.far), colour);
   }
 }
 
-void rasterCircleBand(PixelPoint centre, long long r, bool alongX, std::uint8_t colour) {
+void rasterCircleBand(Frame& frame, PixelPoint centre, long long r, bool alongX, std::uint8_t colour) {
   const CircleBand band{static_cast<long long>(alongX ? centre.x : centre.y),
                         static_cast<long long>(alongX ? centre.y : centre.x),
                         r,
@@ -143,23 +142,23 @@ void rasterCircleBand(PixelPoint centre, long long r, bool alongX, std::uint8_t 
   const Distances plus = distancesInFrame(band, 1);
   // A band whose chords the frame does not cut, as in most pictures, paints both points in one pass.
   if (minus == plus) {
-    paintAtDistances<-1, 1>(band, minus, colour);
+    paintAtDistances<-1, 1>(frame, band, minus, colour);
   } else {
-    paintAtDistances<-1>(band, minus, colour);
-    paintAtDistances<1>(band, plus, colour);
+    paintAtDistances<-1>(frame, band, minus, colour);
+    paintAtDistances<1>(frame, band, plus, colour);
   }
 }
 
 }  // namespace
 
 // Exact at every radius that draws: the half chords are whole numbers found from whole squares.
-void rasterCircle(PixelPoint centre, double radius, int colour) {
+void rasterCircle(Frame& frame, PixelPoint centre, double radius, int colour) {
   if (!isFinite(centre) || !(radius < largestRadius)) return;
   if (visibleRange(centre.x - radius, centre.x + radius, frameWidth).empty() ||
       visibleRange(centre.y - radius, centre.y + radius, frameHeight).empty()) {
     return;
   }
   const auto r = static_cast<long long>(radius);
-  rasterCircleBand(centre, r, true, static_cast<std::uint8_t>(colour));
-  rasterCircleBand(centre, r, false, static_cast<std::uint8_t>(colour));
+  rasterCircleBand(frame, centre, r, true, static_cast<std::uint8_t>(colour));
+  rasterCircleBand(frame, centre, r, false, static_cast<std::uint8_t>(colour));
 }

@@ -6,7 +6,6 @@
 
 #include "screen/line_raster.h"
 #include "screen/screen.h"
-#include "screen/surface_state.h"
 
 namespace {
 
@@ -55,37 +54,33 @@ struct Prefixes {
   bool stay = false;
 };
 
-void move(Step step, long long count, Prefixes prefixes) {
-  SurfaceState& state = surface();
-  const long long scale = state.drawingScale;
-  const PixelPoint from{state.cursorX, state.cursorY};
+void move(Screen& screen, Step step, long long count, Prefixes prefixes) {
+  const long long scale = screen.drawingScale;
+  const PixelPoint from = screen.graphicsCursor;
   // Integer division cuts toward zero, as the scale rule wants.
   const PixelPoint to{from.x + static_cast<double>(step.dx * count * scale / 4),
                       from.y + static_cast<double>(step.dy * count * scale / 4)};
-  if (!prefixes.blank) rasterLine(from, to, state.drawingColour);
-  if (!prefixes.stay) {
-    state.cursorX = to.x;
-    state.cursorY = to.y;
-  }
+  if (!prefixes.blank) rasterLine(screen.frame, from, to, screen.drawingColour);
+  if (!prefixes.stay) screen.graphicsCursor = to;
 }
 
 // A malformed command (unknown letter, count too large, colour or scale without a value) does nothing.
-void runCommand(char letter, Count count, Prefixes prefixes) {
+void runCommand(Screen& screen, char letter, Count count, Prefixes prefixes) {
   if (!count.fits) return;
   if (const auto step = moveStep(letter)) {
-    move(*step, count.present ? count.value : 1, prefixes);
+    move(screen, *step, count.present ? count.value : 1, prefixes);
     return;
   }
   if (!count.present) return;
-  if (letter == 'c') surface().drawingColour = static_cast<int>(count.value & 15);
-  if (letter == 's' && count.value >= 1 && count.value <= 255) surface().drawingScale = static_cast<int>(count.value);
+  if (letter == 'c') screen.drawingColour = static_cast<int>(count.value & 15);
+  if (letter == 's' && count.value >= 1 && count.value <= 255) screen.drawingScale = static_cast<int>(count.value);
 }
 
 char lowerLetter(char character) { return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character; }
 
 }  // namespace
 
-void drawCommands(std::string_view commands) {
+void drawCommands(Screen& screen, std::string_view commands) {
   Prefixes prefixes;
   std::size_t position = 0;
   while (position < commands.size()) {
@@ -96,7 +91,7 @@ void drawCommands(std::string_view commands) {
       (letter == 'b' ? prefixes.blank : prefixes.stay) = true;
       continue;
     }
-    runCommand(letter, count, prefixes);
+    runCommand(screen, letter, count, prefixes);
     prefixes = {};
   }
 }

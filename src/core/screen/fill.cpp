@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "screen/screen.h"
-#include "screen/surface_state.h"
 #include "screen/visible_range.h"
 #include "screen/world_window.h"
 
@@ -27,20 +27,34 @@ struct Span {
   std::uint16_t parentLast;
 };
 
-// A run is claimed whole, up to the pixels that close it, so the claimed runs of a row are parted by
-// border pixels of the picture: at most half a row's width of them. Static, so a fill never allocates.
-std::array<Span, frameWidth / 2 * frameHeight> spans;
+}  // namespace
 
-// The first pixel of each claimed run, which names the run; all clear again once a fill is done. A run is
-// painted as it is claimed, so each pixel is written once and only this mark tells it from an open one
-// (painted in the border colour it reads as closed, which serves as well).
-std::bitset<frameWidth * frameHeight> claimedRuns;
+struct FillWork {
+  // A run is claimed whole, up to the pixels that close it, so the claimed runs of a row are parted by
+  // border pixels of the picture: at most half a row's width of them.
+  std::array<Span, frameWidth / 2 * frameHeight> spans;
+  // The first pixel of each claimed run, which names the run; all clear again once a fill is done. A run
+  // is painted as it is claimed, so each pixel is written once and only this mark tells it from an open
+  // one (painted in the border colour it reads as closed, which serves as well).
+  std::bitset<frameWidth * frameHeight> claimedRuns;
+};
+
+void FillWorkDeleter::operator()(FillWork* work) const { delete work; }
+
+// Left uninitialised but for the marks, which a bitset starts clear: a fill writes each span before it
+// reads it.
+std::unique_ptr<FillWork, FillWorkDeleter> newFillWork() {
+  return std::unique_ptr<FillWork, FillWorkDeleter>(new FillWork);
+}
+
+namespace {
 
 struct Fill {
   std::uint8_t* pixels;
   std::uint8_t border;
   std::uint8_t colour;
   std::uint64_t borderBytes;
+  FillWork& work;
   std::size_t spanCount;
 };
 
@@ -81,10 +95,10 @@ int claimRunAt(Fill& fill, int row, int column, const Span& parent) {
   int first = column;
   while (first > 0 && line[first - 1] != fill.border) --first;
   const int end = firstClosed(fill, line, column);
-  if (!claimedRuns[pixelIndex(row, first)]) {
-    claimedRuns[pixelIndex(row, first)] = true;
+  if (!fill.work.claimedRuns[pixelIndex(row, first)]) {
+    fill.work.claimedRuns[pixelIndex(row, first)] = true;
     std::memset(line + first, fill.colour, static_cast<std::size_t>(end - first));
-    spans[fill.spanCount++] = {static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(first),
+    fill.work.spans[fill.spanCount++] = {static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(first),
                                static_cast<std::uint16_t>(end - 1), parent.row, parent.first, parent.last};
   }
   return end;
@@ -125,18 +139,21 @@ void claimNeighbourRows(Fill& fill, const Span& span) {
 
 // A scanline fill over a queue of claimed runs; it paints every pixel 4-connected to the seed that is not of
 // the border colour.
-void fillArea(double x, double y, double fill, double border) {
-  const PixelPoint seed = worldToPixel(x, y);
+void fillArea(Screen& screen, double x, double y, double fill, double border) {
+  const PixelPoint seed = worldToPixel(screen.window, x, y);
   const PixelRange seedColumn = visibleRange(seed.x, seed.x, frameWidth);
   const PixelRange seedRow = visibleRange(seed.y, seed.y, frameHeight);
   if (seedColumn.empty() || seedRow.empty()) return;
   const auto borderColour = static_cast<std::uint8_t>(lowColourBits(border));
-  Fill area{surface().frame.pixels.data(), borderColour, static_cast<std::uint8_t>(lowColourBits(fill)),
-            std::uint64_t{0x0101010101010101} * borderColour, 0};
+  Fill area{screen.frame.pixels.data(), borderColour, static_cast<std::uint8_t>(lowColourBits(fill)),
+            std::uint64_t{0x0101010101010101} * borderColour, *screen.fillWork, 0};
   if (rowStart(area, seedRow.first)[seedColumn.first] == area.border) return;
   // The seed's run stands as its own parent, a row no neighbour has.
   const auto seedRowBits = static_cast<std::uint16_t>(seedRow.first);
   claimRunsTouching(area, seedRow.first, seedColumn.first, seedColumn.first, Span{seedRowBits, 0, 0, seedRowBits, 0, 0});
+  const auto& spans = area.work.spans;
   for (std::size_t next = 0; next < area.spanCount; ++next) claimNeighbourRows(area, spans[next]);
-  for (std::size_t i = 0; i < area.spanCount; ++i) claimedRuns[pixelIndex(spans[i].row, spans[i].first)] = false;
+  for (std::size_t i = 0; i < area.spanCount; ++i) {
+    area.work.claimedRuns[pixelIndex(spans[i].row, spans[i].first)] = false;
+  }
 }

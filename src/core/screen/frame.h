@@ -8,6 +8,9 @@
 
 inline constexpr int frameWidth = 640;
 inline constexpr int frameHeight = 480;
+// The frame's last pixel column and row, where the world window's right and bottom edges fall.
+inline constexpr int lastColumn = frameWidth - 1;
+inline constexpr int lastRow = frameHeight - 1;
 inline constexpr int textRows = 30;
 inline constexpr int textColumns = 80;
 inline constexpr int cellWidth = 8;

@@ -5,17 +5,18 @@
 
 #include <string>
 
-#include "screen/frame.h"
+struct Screen;
 
 // The timer of the original machine ticks about 18.2 times a second; `pause` counts in its ticks.
 inline constexpr double ticksPerSecond = 18.2065;
 
 // Where the screen surface meets the world. The core calls `present` each time it pauses or asks for a
-// key, so a host sees every frame a person could see; it decides itself how often to show one.
+// key, so a host sees every frame a person could see; it decides itself how often to show one. The
+// screen stays in place while the program runs, so a host may keep a pointer to it between calls.
 class Host {
  public:
   virtual ~Host() = default;
-  virtual void present(const Frame& frame) = 0;
+  virtual void present(const Screen& screen) = 0;
   virtual bool keyWaiting() = 0;
   // One key without waiting: empty, its character, or NUL followed by its scan code.
   virtual std::string readKey() = 0;

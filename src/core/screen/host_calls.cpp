@@ -4,23 +4,19 @@
 #include <cmath>
 
 #include "screen/screen.h"
-#include "screen/surface_state.h"
 
-std::string readKey() {
-  surface().host->present(surface().frame);
-  return surface().host->readKey();
+std::string readKey(const Screen& screen, Host& host) {
+  host.present(screen);
+  return host.readKey();
 }
 
-std::string waitKey() {
-  Host& host = *surface().host;
-  host.present(surface().frame);
+std::string waitKey(const Screen& screen, Host& host) {
+  host.present(screen);
   while (!host.keyWaiting()) host.waitForKey();
   return host.readKey();
 }
 
-void pause(double seconds) {
-  surface().host->present(surface().frame);
-  surface().host->pause(std::round(seconds * ticksPerSecond));
+void pause(const Screen& screen, Host& host, double seconds) {
+  host.present(screen);
+  host.pause(std::round(seconds * ticksPerSecond));
 }
-
-std::string dateText() { return surface().host->dateText(); }

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "screen/screen.h"
-#include "screen/surface_state.h"
 
 namespace {
 
@@ -11,35 +10,37 @@ constexpr char enter = 13;
 constexpr char escape = 27;
 
 // The echo may wrap into the next row, so the cell before the cursor may end the row above.
-void eraseLastCharacter(std::string& line) {
+void eraseLastCharacter(Screen& screen, std::string& line) {
   line.pop_back();
-  const int cell = (surface().textRow - 1) * textColumns + surface().textColumn - 2;
+  const int cell = (screen.textCursor.row - 1) * textColumns + screen.textCursor.column - 2;
   const double row = cell / textColumns + 1;
   const double column = cell % textColumns + 1;
-  setTextCursor(row, column);
-  printText(" ");
-  setTextCursor(row, column);
+  setTextCursor(screen, row, column);
+  printText(screen, " ");
+  setTextCursor(screen, row, column);
 }
 
-bool onLastCell() { return surface().textRow == textRows && surface().textColumn == textColumns; }
+bool onLastCell(const Screen& screen) {
+  return screen.textCursor.row == textRows && screen.textCursor.column == textColumns;
+}
 
 }  // namespace
 
 // The echo runs on into the next row but stops short of the screen's last cell, so the screen never
 // scrolls.
-std::optional<std::string> inputLine(std::string_view prompt) {
-  printText(prompt);
+std::optional<std::string> inputLine(Screen& screen, Host& host, std::string_view prompt) {
+  printText(screen, prompt);
   std::string line;
   for (;;) {
-    const std::string key = waitKey();
+    const std::string key = waitKey(screen, host);
     if (key.size() != 1) continue;
     const char character = key[0];
     if (character == enter) return line;
     if (character == escape) return std::nullopt;
-    if (character == backspace && !line.empty()) eraseLastCharacter(line);
-    if (static_cast<unsigned char>(character) >= ' ' && !onLastCell()) {
+    if (character == backspace && !line.empty()) eraseLastCharacter(screen, line);
+    if (static_cast<unsigned char>(character) >= ' ' && !onLastCell(screen)) {
       line += character;
-      printText(key);
+      printText(screen, key);
     }
   }
 }

@@ -9,8 +9,6 @@
 #include <utility>
 
 #include "screen/rounding.h"
-#include "screen/screen.h"
-#include "screen/surface_state.h"
 #include "screen/visible_range.h"
 
 namespace {
@@ -96,8 +94,8 @@ PixelRange visibleSteps(const PixelLine& line, PixelRange across, int mSize) {
 // One wide division at the first visible step; then each step adds 2a to the dividend, and n moves one
 // pixel more when the remainder carries past 2 dm. The remainders stay below 4 dm <= 2^64, so they fit
 // unsigned 64 bits. A line along a row is one fill.
-void paintSteps(const PixelLine& line, const AxisLine& axes, PixelRange steps, std::uint8_t colour) {
-  std::uint8_t* pixels = surface().frame.pixels.data();
+void paintSteps(Frame& frame, const PixelLine& line, const AxisLine& axes, PixelRange steps, std::uint8_t colour) {
+  std::uint8_t* pixels = frame.pixels.data();
   if (line.a == 0 && axes.mStride == 1) {
     std::fill_n(pixels + line.n0 * axes.nStride + steps.first, steps.last - steps.first + 1, colour);
     return;
@@ -126,7 +124,7 @@ void paintSteps(const PixelLine& line, const AxisLine& axes, PixelRange steps, s
 
 }  // namespace
 
-void rasterLine(PixelPoint from, PixelPoint to, int colour) {
+void rasterLine(Frame& frame, PixelPoint from, PixelPoint to, int colour) {
   from = {roundHalfAway(from.x), roundHalfAway(from.y)};
   to = {roundHalfAway(to.x), roundHalfAway(to.y)};
   if (!isFinite(from) || !isFinite(to)) return;
@@ -138,5 +136,5 @@ void rasterLine(PixelPoint from, PixelPoint to, int colour) {
   const PixelLine pixels = inWholePixels(line);
   const PixelRange steps = visibleSteps(pixels, across, line.mSize);
   if (steps.empty()) return;
-  paintSteps(pixels, line, steps, static_cast<std::uint8_t>(colour));
+  paintSteps(frame, pixels, line, steps, static_cast<std::uint8_t>(colour));
 }

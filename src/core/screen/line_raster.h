@@ -3,7 +3,8 @@
 
 #pragma once
 
+#include "screen/frame.h"
 #include "screen/world_window.h"
 
 // A one-pixel line between two pixel positions, clipped to the frame; a non-finite end draws nothing.
-void rasterLine(PixelPoint from, PixelPoint to, int colour);
+void rasterLine(Frame& frame, PixelPoint from, PixelPoint to, int colour);

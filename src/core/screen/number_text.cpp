@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "screen/number_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -45,7 +47,7 @@ NumberText formatNumber(double value, int significantDigits) {
   return text;
 }
 
-void printNumber(double value) {
-  printText(formatNumber(value, 15).view());
-  printText(" ");
+void printNumber(Screen& screen, double value) {
+  printText(screen, formatNumber(value, 15).view());
+  printText(screen, " ");
 }

@@ -10,7 +10,6 @@
 #include "screen/line_raster.h"
 #include "screen/rounding.h"
 #include "screen/screen.h"
-#include "screen/surface_state.h"
 #include "screen/visible_range.h"
 #include "screen/world_window.h"
 
@@ -24,55 +23,53 @@ std::optional<std::size_t> frameIndex(PixelPoint point) {
   return static_cast<std::size_t>(row.first) * frameWidth + static_cast<std::size_t>(column.first);
 }
 
-void moveCursor(PixelPoint point) {
-  surface().cursorX = point.x;
-  surface().cursorY = point.y;
-}
-
-void lineAndMove(PixelPoint from, PixelPoint to, double colour) {
-  rasterLine(from, to, lowColourBits(colour));
-  moveCursor(to);
+void lineAndMove(Screen& screen, PixelPoint from, PixelPoint to, double colour) {
+  rasterLine(screen.frame, from, to, lowColourBits(colour));
+  screen.graphicsCursor = to;
 }
 
 }  // namespace
 
-void setPixel(double x, double y, double colour) {
-  const PixelPoint point = worldToPixel(x, y);
-  moveCursor(point);
-  if (const auto index = frameIndex(point)) surface().frame.pixels[*index] = static_cast<std::uint8_t>(lowColourBits(colour));
+void setPixel(Screen& screen, double x, double y, double colour) {
+  const PixelPoint point = worldToPixel(screen.window, x, y);
+  screen.graphicsCursor = point;
+  if (const auto index = frameIndex(point)) {
+    screen.frame.pixels[*index] = static_cast<std::uint8_t>(lowColourBits(colour));
+  }
 }
 
-double pixelColour(double x, double y) {
-  const PixelPoint point = worldToPixel(x, y);
-  moveCursor(point);
+double pixelColour(Screen& screen, double x, double y) {
+  const PixelPoint point = worldToPixel(screen.window, x, y);
+  screen.graphicsCursor = point;
   const auto index = frameIndex(point);
-  return index ? surface().frame.pixels[*index] : -1;
+  return index ? screen.frame.pixels[*index] : -1;
 }
 
-double graphicsCursorX() { return surface().cursorX; }
+double graphicsCursorX(const Screen& screen) { return screen.graphicsCursor.x; }
 
-void drawLine(double x1, double y1, double x2, double y2, double colour) {
-  lineAndMove(worldToPixel(x1, y1), worldToPixel(x2, y2), colour);
+void drawLine(Screen& screen, double x1, double y1, double x2, double y2, double colour) {
+  lineAndMove(screen, worldToPixel(screen.window, x1, y1), worldToPixel(screen.window, x2, y2), colour);
 }
 
-void drawLineFromCursor(double x2, double y2, double colour) {
-  lineAndMove({surface().cursorX, surface().cursorY}, worldToPixel(x2, y2), colour);
+void drawLineFromCursor(Screen& screen, double x2, double y2, double colour) {
+  lineAndMove(screen, screen.graphicsCursor, worldToPixel(screen.window, x2, y2), colour);
 }
 
-void drawBox(double x1, double y1, double x2, double y2, double colour) {
-  const PixelPoint first = worldToPixel(x1, y1);
-  const PixelPoint second = worldToPixel(x2, y2);
-  moveCursor(second);
+void drawBox(Screen& screen, double x1, double y1, double x2, double y2, double colour) {
+  const PixelPoint first = worldToPixel(screen.window, x1, y1);
+  const PixelPoint second = worldToPixel(screen.window, x2, y2);
+  screen.graphicsCursor = second;
   if (!isFinite(first) || !isFinite(second)) return;
   const int boxColour = lowColourBits(colour);
-  rasterLine(first, {second.x, first.y}, boxColour);
-  rasterLine({second.x, first.y}, second, boxColour);
-  rasterLine(second, {first.x, second.y}, boxColour);
-  rasterLine({first.x, second.y}, first, boxColour);
+  rasterLine(screen.frame, first, {second.x, first.y}, boxColour);
+  rasterLine(screen.frame, {second.x, first.y}, second, boxColour);
+  rasterLine(screen.frame, second, {first.x, second.y}, boxColour);
+  rasterLine(screen.frame, {first.x, second.y}, first, boxColour);
 }
 
-void drawCircle(double x, double y, double radius, double colour) {
-  const PixelPoint centre = worldToPixel(x, y);
-  moveCursor(centre);
-  rasterCircle(centre, roundHalfAway(std::fabs(radius * worldToPixelScaleX())), lowColourBits(colour));
+void drawCircle(Screen& screen, double x, double y, double radius, double colour) {
+  const PixelPoint centre = worldToPixel(screen.window, x, y);
+  screen.graphicsCursor = centre;
+  rasterCircle(screen.frame, centre, roundHalfAway(std::fabs(radius * worldToPixelScaleX(screen.window))),
+               lowColourBits(colour));
 }

@@ -3,59 +3,79 @@
 
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "screen/frame.h"
 #include "screen/host.h"
+#include "screen/world_window.h"
 
-// The screen surface: one 640 x 480 frame of colour indices with a 30 x 80 text grid painted into it.
-// Rows and columns count from 1. Colour arguments keep their low four bits, so -1 draws as 15.
-// Texts are code page 437.
-
-// Connects the surface to the host that presents frames and feeds keys. Must come before any wait.
-void attachHost(Host& host);
-
-void openGraphicsScreen();
-void clearScreen();
-void setColour(double foreground);
-void setColour(double foreground, double background);
-
-void setTextCursor(double row, double column);
-void printText(std::string_view text);
-void printNumber(double value);
-void endLine();
-void nextZone();
-double textRow();
-// Echoes the typed line after the prompt until Enter; nothing when Esc cancels it.
-std::optional<std::string> inputLine(std::string_view prompt);
-
-std::string readKey();
-// Waits until a key waits, then reads it: the command loop's and the line entry's wait.
-std::string waitKey();
-void pause(double seconds);
-std::string dateText();
-
-void setWorldWindow(double x1, double y1, double x2, double y2);
-void setPixel(double x, double y, double colour);
-double pixelColour(double x, double y);
-double graphicsCursorX();
-void drawLine(double x1, double y1, double x2, double y2, double colour);
-// A line whose first point is the graphics cursor.
-void drawLineFromCursor(double x2, double y2, double colour);
-void drawBox(double x1, double y1, double x2, double y2, double colour);
-void drawCircle(double x, double y, double radius, double colour);
-void fillArea(double x, double y, double fill, double border);
-void drawCommands(std::string_view commands);
-
-const Frame& screenFrame();
-const TextShadow& screenText();
-
-// Number texts as printNumber writes them, without its closing blank.
-struct NumberText {
-  char characters[40]{};
-  int length = 0;
-  std::string_view view() const { return {characters, static_cast<std::size_t>(length)}; }
+// The text cursor. Rows and columns count from 1; its home, where clearScreen puts it, is row 1, column 1.
+struct TextCursor {
+  int row = 1;
+  int column = 1;
 };
-NumberText formatNumber(double value, int significantDigits);
+
+// Where clearScreen puts the graphics cursor: the frame's centre.
+inline constexpr PixelPoint graphicsHome{frameWidth / 2, frameHeight / 2};
+
+// The flood fill's working memory, made with the screen so that no fill allocates; fill.cpp defines it.
+struct FillWork;
+struct FillWorkDeleter {
+  void operator()(FillWork* work) const;
+};
+std::unique_ptr<FillWork, FillWorkDeleter> newFillWork();
+
+// The screen surface: one 640 x 480 frame of colour indices with a 30 x 80 text grid painted into it,
+// the cursors, the colours and the world window. Every routine that draws, prints or waits for a key
+// is handed one, so two screens live side by side. A new Screen is the graphics screen as it opens:
+// all colour 0, graphics cursor at home, drawing scale 4.
+struct Screen {
+  Frame frame;
+  TextShadow text;
+  TextCursor textCursor;
+  int textColour = 15;
+  // In pixels, unclipped: it may stand anywhere, even at a non-finite value.
+  PixelPoint graphicsCursor = graphicsHome;
+  int drawingScale = 4;
+  int drawingColour = 15;
+  WorldWindow window;
+  std::unique_ptr<FillWork, FillWorkDeleter> fillWork = newFillWork();
+};
+
+// Colour arguments keep their low four bits, so -1 draws as 15. Texts are code page 437.
+inline int lowColourBits(double colour) {
+  return colour == colour && colour > -1e9 && colour < 1e9 ? static_cast<int>(static_cast<long long>(colour) & 15) : 15;
+}
+
+void clearScreen(Screen& screen);
+void setColour(Screen& screen, double foreground);
+void setColour(Screen& screen, double foreground, double background);
+
+void setTextCursor(Screen& screen, double row, double column);
+void printText(Screen& screen, std::string_view text);
+void endLine(Screen& screen);
+void nextZone(Screen& screen);
+double textRow(const Screen& screen);
+// Echoes the typed line after the prompt until Enter; nothing when Esc cancels it.
+std::optional<std::string> inputLine(Screen& screen, Host& host, std::string_view prompt);
+
+// Each shows the host the screen first, so that it sees every frame a person could see.
+std::string readKey(const Screen& screen, Host& host);
+// Waits until a key waits, then reads it: the command loop's and the line entry's wait.
+std::string waitKey(const Screen& screen, Host& host);
+void pause(const Screen& screen, Host& host, double seconds);
+
+void setWorldWindow(Screen& screen, double x1, double y1, double x2, double y2);
+void setPixel(Screen& screen, double x, double y, double colour);
+double pixelColour(Screen& screen, double x, double y);
+double graphicsCursorX(const Screen& screen);
+void drawLine(Screen& screen, double x1, double y1, double x2, double y2, double colour);
+// A line whose first point is the graphics cursor.
+void drawLineFromCursor(Screen& screen, double x2, double y2, double colour);
+void drawBox(Screen& screen, double x1, double y1, double x2, double y2, double colour);
+void drawCircle(Screen& screen, double x, double y, double radius, double colour);
+void fillArea(Screen& screen, double x, double y, double fill, double border);
+void drawCommands(Screen& screen, std::string_view commands);

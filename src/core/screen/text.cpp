@@ -10,7 +10,6 @@
 
 #include "screen/glyph_bitmaps.h"
 #include "screen/screen.h"
-#include "screen/surface_state.h"
 
 namespace {
 
@@ -45,12 +44,13 @@ void paintCell(std::uint8_t* pixel, unsigned char character, std::uint64_t colou
 }
 
 // Cells are painted whole, so a character covers whatever lay under it. The run lies within the row.
-void paintRun(SurfaceState& state, std::string_view run) {
-  const auto colour = static_cast<std::uint8_t>(state.textColour);
+void paintRun(Screen& screen, std::string_view run) {
+  const auto colour = static_cast<std::uint8_t>(screen.textColour);
   const std::uint64_t colourBytes = 0x0101010101010101 * colour;
-  std::uint8_t* pixel = state.frame.pixels.data() + (state.textRow - 1) * cellHeight * frameWidth +
-                        (state.textColumn - 1) * cellWidth;
-  TextCell* cell = &state.text[(state.textRow - 1) * textColumns + state.textColumn - 1];
+  const TextCursor& cursor = screen.textCursor;
+  std::uint8_t* pixel =
+      screen.frame.pixels.data() + (cursor.row - 1) * cellHeight * frameWidth + (cursor.column - 1) * cellWidth;
+  TextCell* cell = &screen.text[(cursor.row - 1) * textColumns + cursor.column - 1];
   for (const char character : run) {
     const auto code = static_cast<unsigned char>(character);
     paintCell(pixel, code, colourBytes);
@@ -59,54 +59,50 @@ void paintRun(SurfaceState& state, std::string_view run) {
   }
 }
 
-void scrollUpOneRow() {
-  SurfaceState& state = surface();
-  auto& pixels = state.frame.pixels;
+void scrollUpOneRow(Screen& screen) {
+  auto& pixels = screen.frame.pixels;
   constexpr int rowPixels = cellHeight * frameWidth;
   std::copy(pixels.begin() + rowPixels, pixels.end(), pixels.begin());
   std::fill(pixels.end() - rowPixels, pixels.end(), std::uint8_t{0});
-  std::copy(state.text.begin() + textColumns, state.text.end(), state.text.begin());
-  std::fill(state.text.end() - textColumns, state.text.end(), TextCell{});
+  std::copy(screen.text.begin() + textColumns, screen.text.end(), screen.text.begin());
+  std::fill(screen.text.end() - textColumns, screen.text.end(), TextCell{});
 }
 
 // As much of `text` as fits the current row; a filled row wraps at once. Returns the rest.
-std::string_view putRun(SurfaceState& state, std::string_view text) {
-  const std::string_view run = text.substr(0, static_cast<std::size_t>(textColumns - state.textColumn + 1));
-  paintRun(state, run);
-  state.textColumn += static_cast<int>(run.size());
-  if (state.textColumn > textColumns) endLine();
+std::string_view putRun(Screen& screen, std::string_view text) {
+  TextCursor& cursor = screen.textCursor;
+  const std::string_view run = text.substr(0, static_cast<std::size_t>(textColumns - cursor.column + 1));
+  paintRun(screen, run);
+  cursor.column += static_cast<int>(run.size());
+  if (cursor.column > textColumns) endLine(screen);
   return text.substr(run.size());
 }
 
 }  // namespace
 
-void setTextCursor(double row, double column) {
-  surface().textRow = clampedCell(row, textRows);
-  surface().textColumn = clampedCell(column, textColumns);
+void setTextCursor(Screen& screen, double row, double column) {
+  screen.textCursor = {clampedCell(row, textRows), clampedCell(column, textColumns)};
 }
 
-void printText(std::string_view text) {
-  if (text.empty()) return;
-  SurfaceState& state = surface();
-  while (!text.empty()) text = putRun(state, text);
+void printText(Screen& screen, std::string_view text) {
+  while (!text.empty()) text = putRun(screen, text);
 }
 
-void endLine() {
-  SurfaceState& state = surface();
-  state.textColumn = 1;
-  if (state.textRow == textRows) {
-    scrollUpOneRow();
+void endLine(Screen& screen) {
+  TextCursor& cursor = screen.textCursor;
+  cursor.column = 1;
+  if (cursor.row == textRows) {
+    scrollUpOneRow(screen);
   } else {
-    ++state.textRow;
+    ++cursor.row;
   }
 }
 
 // A zone past the last column is the start of the next row.
-void nextZone() {
-  SurfaceState& state = surface();
+void nextZone(Screen& screen) {
   do {
-    putRun(state, " ");
-  } while ((state.textColumn - 1) % zoneWidth != 0);
+    putRun(screen, " ");
+  } while ((screen.textCursor.column - 1) % zoneWidth != 0);
 }
 
-double textRow() { return surface().textRow; }
+double textRow(const Screen& screen) { return screen.textCursor.row; }

@@ -3,41 +3,39 @@
 
 #include "screen/vector_font.h"
 
-#include <array>
-
 #include "screen/font_data.h"
 #include "screen/screen.h"
-#include "screen/surface_state.h"
 
 namespace {
 
-constexpr int firstCode = 32;
-constexpr int lastCode = 122;
-
-std::array<std::string_view, lastCode - firstCode + 1> glyphs;
-
-void loadCodes(ItemReader& items, int from, int to) {
+void loadCodes(GlyphTable& glyphs, ItemReader& items, int from, int to) {
   for (int code = from; code <= to; ++code) {
-    glyphs[code - firstCode] = readItem(items);
+    glyphs[static_cast<std::size_t>(code - firstGlyphCode)] = readItem(items);
     readItem(items);  // the label, which names the glyph for whoever edits the data
   }
 }
 
 }  // namespace
 
-void loadGlyphs() {
-  ItemReader items = fontItems();
-  loadCodes(items, ' ', ' ');
-  loadCodes(items, '*', '>');
-  loadCodes(items, 'a', 'z');
+const GlyphTable& loadGlyphs() {
+  static const GlyphTable glyphs = [] {
+    GlyphTable loaded;
+    ItemReader items = fontItems();
+    loadCodes(loaded, items, ' ', ' ');
+    loadCodes(loaded, items, '*', '>');
+    loadCodes(loaded, items, 'a', 'z');
+    return loaded;
+  }();
+  return glyphs;
 }
 
-void drawText(std::string_view text, double colour) {
+void drawText(Screen& screen, std::string_view text, double colour) {
+  const GlyphTable& glyphs = loadGlyphs();
   for (const char character : text) {
     int code = static_cast<unsigned char>(character);
     if (code >= 'A' && code <= 'Z') code += 'a' - 'A';
-    if (code < firstCode || code > lastCode) continue;
-    surface().drawingColour = lowColourBits(colour);
-    drawCommands(glyphs[code - firstCode]);
+    if (code < firstGlyphCode || code > lastGlyphCode) continue;
+    screen.drawingColour = lowColourBits(colour);
+    drawCommands(screen, glyphs[static_cast<std::size_t>(code - firstGlyphCode)]);
   }
 }

@@ -13,9 +13,18 @@ struct PixelPoint {
 
 inline bool isFinite(PixelPoint point) { return std::isfinite(point.x) && std::isfinite(point.y); }
 
-// A world point as a rounded pixel position; without a world window the coordinates are pixels.
-// Huge values stay huge and non-finite ones stay non-finite: the raster routines clip them.
-PixelPoint worldToPixel(double x, double y);
+// The world coordinates that setWorldWindow maps onto the frame; without one coordinates are pixels.
+struct WorldWindow {
+  bool active = false;
+  double xMin = 0;
+  double xMax = 0;
+  double yMin = 0;
+  double yMax = 0;
+};
+
+// A world point as a rounded pixel position. Huge values stay huge and non-finite ones stay non-finite:
+// the raster routines clip them.
+PixelPoint worldToPixel(const WorldWindow& window, double x, double y);
 
 // Pixels per world unit along x, for circle radii.
-double worldToPixelScaleX();
+double worldToPixelScaleX(const WorldWindow& window);

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "drawings/program_state.h"
 #include "hosts/browser/page_keys.h"
 #include "hosts/browser/picture_script.h"
 #include "hosts/common/date_text.h"
@@ -24,29 +23,39 @@ namespace {
 constexpr double yieldInterval = 16;
 constexpr double millisecondsPerTick = 1000 / ticksPerSecond;
 
-std::array<std::uint8_t, rgbaFrameBytes> rgba;
-
-// Keys typed and not yet read, in order: from the keyboard, the page's buttons and taps on the menu bar.
-std::deque<std::string> typedKeys;
+// The page's one host, while its program runs.
+BrowserHost* page = nullptr;
 
 }  // namespace
 
 // The page's key handler calls this for every key typed on the page.
-extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_typeKey(const char* key) {
-  auto text = pageKeyText(key);
-  if (!text) return 0;
-  typedKeys.push_back(std::move(*text));
-  return 1;
+extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_typeKey(const char* key) { return page && page->typeKey(key); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_tapMenu(double across, double down) {
+  return page && page->tapMenu(across, down);
 }
 
-// A click or tap on the canvas, `across` and `down` as fractions of its size: a word of the menu bar
-// types its hot key.
-extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_tapMenu(double across, double down) {
-  if (std::floor(down * textRows) != 0) return 0;
-  const auto key = menuKeyAt(screenText(), static_cast<int>(std::floor(across * textColumns)) + 1);
-  if (!key) return 0;
-  typedKeys.emplace_back(1, *key);
-  return 1;
+void BrowserHost::run() {
+  page = this;
+  program_.run();
+  showText();
+  show(PageState::ended);
+}
+
+bool BrowserHost::typeKey(const char* key) {
+  auto text = pageKeyText(key);
+  if (!text) return false;
+  typedKeys_.push_back(std::move(*text));
+  return true;
+}
+
+// A word of the menu bar types its hot key.
+bool BrowserHost::tapMenu(double across, double down) {
+  if (std::floor(down * textRows) != 0) return false;
+  const auto key = menuKeyAt(program_.screen.text, static_cast<int>(std::floor(across * textColumns)) + 1);
+  if (!key) return false;
+  typedKeys_.emplace_back(1, *key);
+  return true;
 }
 
 void BrowserHost::playScript(std::vector<KeyGroup> groups) {
@@ -55,35 +64,33 @@ void BrowserHost::playScript(std::vector<KeyGroup> groups) {
 }
 
 void BrowserHost::pressNextGroup() {
-  while (typedKeys.empty() && !scriptGroups_.empty()) {
-    for (std::string& key : scriptGroups_.front().keys) typedKeys.push_back(std::move(key));
+  while (typedKeys_.empty() && !scriptGroups_.empty()) {
+    for (std::string& key : scriptGroups_.front().keys) typedKeys_.push_back(std::move(key));
     scriptGroups_.pop_front();
   }
 }
 
+// The program's screen is the one every call presents.
 void BrowserHost::show(PageState state) {
-  frameToRgba(*frame_, rgba.data());
-  quolvane_showFrame(rgba.data(), static_cast<int>(state));
+  frameToRgba(program_.screen.frame, rgba_.data());
+  quolvane_showFrame(rgba_.data(), static_cast<int>(state));
   lastYield_ = emscripten_get_now();
 }
 
-void BrowserHost::showText() {
-  quolvane_showText(frameText(screenText()).c_str());
-}
+void BrowserHost::showText() { quolvane_showText(frameText(program_.screen.text).c_str()); }
 
-void BrowserHost::present(const Frame& frame) {
-  frame_ = &frame;
+void BrowserHost::present(const Screen&) {
   if (emscripten_get_now() - lastYield_ < yieldInterval) return;
   show(PageState::running);
   emscripten_sleep(0);
 }
 
-bool BrowserHost::keyWaiting() { return !typedKeys.empty(); }
+bool BrowserHost::keyWaiting() { return !typedKeys_.empty(); }
 
 std::string BrowserHost::readKey() {
-  if (typedKeys.empty()) return {};
-  std::string key = std::move(typedKeys.front());
-  typedKeys.pop_front();
+  if (typedKeys_.empty()) return {};
+  std::string key = std::move(typedKeys_.front());
+  typedKeys_.pop_front();
   return key;
 }
 
@@ -93,7 +100,7 @@ std::string BrowserHost::readKey() {
 void BrowserHost::waitForKey() {
   pressNextGroup();
   if (keyWaiting()) return;
-  const ProgramState& state = programState();
+  const ProgramState& state = program_.state;
   quolvane_showAddress(pictureScript(state.mode, state.triple).c_str());
   showText();
   while (!keyWaiting()) {
@@ -110,9 +117,3 @@ void BrowserHost::pause(double ticks) {
 }
 
 std::string BrowserHost::dateText() { return todaysDateText(); }
-
-void BrowserHost::finish(const Frame& frame) {
-  frame_ = &frame;
-  showText();
-  show(PageState::ended);
-}

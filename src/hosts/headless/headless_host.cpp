@@ -26,17 +26,17 @@ HeadlessHost::HeadlessHost(KeyScriptReader& script, std::string dateText, double
   if (next_ && script_.startsWithGroup()) pressedGroup_ = next_->group;
 }
 
-void HeadlessHost::present(const Frame& frame) {
-  if (frames_) writeFrame(frame);
+void HeadlessHost::present(const Screen& screen) {
+  if (frames_) writeFrame(screen);
 }
 
-void HeadlessHost::writeFrame(const Frame& frame) {
+void HeadlessHost::writeFrame(const Screen& screen) {
   const auto stem = frameStem(framesWritten_ + 1);
   if (!stem) throw HeadlessStop{HeadlessStop::Reason::tooManyFrames, {}};
   ++framesWritten_;
   const std::string path = frames_->path + "/" + *stem;
-  auto failure = writePngFile(path + ".png", frame, frames_->scale);
-  if (!failure) failure = writeTextFile(path + ".txt", screenText());
+  auto failure = writePngFile(path + ".png", screen.frame, frames_->scale);
+  if (!failure) failure = writeTextFile(path + ".txt", screen.text);
   if (failure) throw HeadlessStop{HeadlessStop::Reason::outputFailed, *failure};
 }
 

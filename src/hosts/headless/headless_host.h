@@ -34,7 +34,7 @@ class HeadlessHost final : public Host {
  public:
   HeadlessHost(KeyScriptReader& script, std::string dateText, double walkLimit, std::optional<FrameFolder> frames);
 
-  void present(const Frame& frame) override;
+  void present(const Screen& screen) override;
   bool keyWaiting() override;
   std::string readKey() override;
   void waitForKey() override;
@@ -44,7 +44,7 @@ class HeadlessHost final : public Host {
   bool scriptKeysUnread() const;
 
  private:
-  void writeFrame(const Frame& frame);
+  void writeFrame(const Screen& screen);
   [[noreturn]] void endOfScript() const;
 
   KeyScriptReader& script_;

@@ -12,7 +12,6 @@
 #include <optional>
 #include <sstream>
 
-#include "drawings/program_state.h"
 #include "program/program.h"
 #include "hosts/common/date_text.h"
 #include "hosts/common/exit_status.h"
@@ -61,11 +60,9 @@ RunEnd stopped(const HeadlessStop& stop, const HeadlessHost& host, const std::st
 }
 
 // Runs the program until Q, the end of the script, the walk limit or a failure.
-RunEnd play(HeadlessHost& host, const std::string& scriptName, std::ostream& err) {
-  resetProgramState();
-  attachHost(host);
+RunEnd play(Program& program, HeadlessHost& host, const std::string& scriptName, std::ostream& err) {
   try {
-    runProgram();
+    program.run();
   } catch (const HeadlessStop& stop) {
     return stopped(stop, host, scriptName, err);
   }
@@ -73,10 +70,10 @@ RunEnd play(HeadlessHost& host, const std::string& scriptName, std::ostream& err
 }
 
 // Both outputs are tried, so one that fails doesn't cost the other.
-int writeOutputs(const HeadlessOptions& options, std::ostream& err) {
+int writeOutputs(const HeadlessOptions& options, const Screen& screen, std::ostream& err) {
   const std::optional<std::string> failures[] = {
-      options.pngFile ? writePngFile(*options.pngFile, screenFrame(), options.scale) : std::nullopt,
-      options.textFile ? writeTextFile(*options.textFile, screenText()) : std::nullopt,
+      options.pngFile ? writePngFile(*options.pngFile, screen.frame, options.scale) : std::nullopt,
+      options.textFile ? writeTextFile(*options.textFile, screen.text) : std::nullopt,
   };
   int status = exitDone;
   for (const auto& failure : failures) {
@@ -119,9 +116,10 @@ int runScript(ScriptBytes& bytes, const HeadlessOptions& options, std::ostream& 
   if (const auto problem = framesFolderProblem(options, err)) return *problem;
   KeyScriptReader reader(bytes);
   HeadlessHost host(reader, options.date.value_or(todaysDateText()), options.walkLimit, frameFolder(options));
-  const RunEnd end = play(host, options.keysFile.value_or(""), err);
+  Program program{host};
+  const RunEnd end = play(program, host, options.keysFile.value_or(""), err);
   if (!end.outputsWanted) return end.status;
-  const int outputStatus = writeOutputs(options, err);
+  const int outputStatus = writeOutputs(options, program.screen, err);
   return end.status != exitDone ? end.status : outputStatus;
 }
 
@@ -152,11 +150,14 @@ HeadlessResult runKeyScript(std::string_view script, std::string_view date, doub
   ScriptBytes bytes(script);
   KeyScriptReader reader(bytes);
   HeadlessHost host(reader, dateTextOf(date).value_or(""), walkLimit, std::nullopt);
+  Program program{host};
   std::ostringstream err;
   HeadlessResult result;
-  result.exitStatus = play(host, "", err).status;
-  result.frame = screenFrame();
-  result.textLines = frameTextLines(screenText());
+  result.exitStatus = play(program, host, "", err).status;
+  result.frame = program.screen.frame;
+  result.text = program.screen.text;
+  result.textLines = frameTextLines(program.screen.text);
+  result.state = program.state;
   result.errors = err.str();
   return result;
 }

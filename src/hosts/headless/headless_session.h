@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hosts/native/command_line.h"
+#include "program/program_state.h"
 #include "screen/frame.h"
 
 // The run that `quolvane --headless ...` asks for; returns the exit status.
@@ -17,8 +18,11 @@ int runHeadless(const HeadlessOptions& options, std::ostream& err);
 struct HeadlessResult {
   int exitStatus = 0;
   Frame frame;
+  TextShadow text;
   std::vector<std::string> textLines;
   std::string errors;
+  // The program's state at the end of the run.
+  ProgramState state;
 };
 
 // Runs the whole program in this process on a key script, for tests. `date` is YYYY-MM-DD.

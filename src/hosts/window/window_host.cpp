@@ -23,8 +23,8 @@ constexpr auto titleNoteTime = std::chrono::seconds(3);
 WindowHost::WindowHost(const WindowOptions& options) : video_(options) {}
 
 // The program calls this on every keyboard poll of a drawing, so the clock decides what it costs.
-void WindowHost::present(const Frame& frame) {
-  frame_ = &frame;
+void WindowHost::present(const Screen& screen) {
+  screen_ = &screen;
   keepUp();
 }
 
@@ -58,7 +58,7 @@ void WindowHost::keepUp() {
 void WindowHost::catchUp() {
   readEvents();
   endTitleNoteWhenDue();
-  if (frame_) video_.show(*frame_);
+  if (screen_) video_.show(screen_->frame);
   nextUpdate_ = Clock::now() + frameTime;
 }
 
@@ -130,12 +130,12 @@ void WindowHost::run(WindowShortcut shortcut) {
       video_.toggleFullscreen();
       break;
     case WindowShortcut::saveScreen:
-      if (!frame_) break;
-      video_.showTitleNote(saveScreenshot(*frame_));
+      if (!screen_) break;
+      video_.showTitleNote(saveScreenshot(screen_->frame));
       titleNoteEnd_ = Clock::now() + titleNoteTime;
       break;
     case WindowShortcut::copyText:
-      SDL_SetClipboardText(copiedText(screenText()).c_str());
+      if (screen_) SDL_SetClipboardText(copiedText(screen_->text).c_str());
       break;
     case WindowShortcut::pasteText:
       if (char* text = SDL_GetClipboardText()) {
@@ -151,6 +151,6 @@ void WindowHost::run(WindowShortcut shortcut) {
 void WindowHost::click(const SDL_MouseButtonEvent& event) {
   if (event.button != SDL_BUTTON_LEFT) return;
   const auto point = video_.framePointAt(event.x, event.y);
-  if (!point || point->y >= cellHeight) return;
-  if (const auto key = menuKeyAt(screenText(), point->x / cellWidth + 1)) keys_.add(std::string(1, *key));
+  if (!screen_ || !point || point->y >= cellHeight) return;
+  if (const auto key = menuKeyAt(screen_->text, point->x / cellWidth + 1)) keys_.add(std::string(1, *key));
 }

@@ -22,7 +22,7 @@ class WindowHost final : public Host {
  public:
   explicit WindowHost(const WindowOptions& options);
 
-  void present(const Frame& frame) override;
+  void present(const Screen& screen) override;
   bool keyWaiting() override;
   std::string readKey() override;
   void waitForKey() override;
@@ -45,7 +45,7 @@ class WindowHost final : public Host {
 
   WindowVideo video_;
   KeyBuffer keys_;
-  const Frame* frame_ = nullptr;
+  const Screen* screen_ = nullptr;
   Clock::time_point nextUpdate_{};
   // When the note in the title, after a screenshot, is to go.
   std::optional<Clock::time_point> titleNoteEnd_;

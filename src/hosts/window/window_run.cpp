@@ -11,13 +11,12 @@
 #include "hosts/common/report.h"
 #include "hosts/window/window_host.h"
 #include "hosts/window/window_stops.h"
-#include "screen/screen.h"
 
 int runWindow(const WindowOptions& options) {
   try {
     const auto host = std::make_unique<WindowHost>(options);
-    attachHost(*host);
-    runProgram();
+    const auto program = std::make_unique<Program>(*host);
+    program->run();
   } catch (const WindowClosed&) {
   } catch (const WindowFailure& failure) {
     report(std::cerr, failure.message);

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "screen/screen.h"
+#include "screen/number_text.h"
 #include "triples/triple.h"
 
 // A number of a triple, never negative, as printNumber would write it were it exact, without the closing

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drawings/whole_number_text.h"
+#include "screen/whole_number_text.h"
 
 #include <array>
 #include <cmath>

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What the tests read off a frame and its text cells, and a host that plays them keys.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "screen/frame.h"
+#include "screen/host.h"
+#include "screen/screen.h"
+
+using Pixels = std::array<std::uint8_t, frameWidth * frameHeight>;
+
+// The colour of a pixel; 0 outside the frame.
+inline int pixelAt(const Frame& frame, int x, int y) {
+  if (x < 0 || x >= frameWidth || y < 0 || y >= frameHeight) return 0;
+  return frame.pixels[static_cast<std::size_t>(y * frameWidth + x)];
+}
+
+inline int countOf(const Frame& frame, int colour) {
+  int count = 0;
+  for (const auto pixel : frame.pixels) count += pixel == colour;
+  return count;
+}
+
+// Rows and columns count from 1.
+inline const TextCell& cellAt(const TextShadow& text, int row, int column) {
+  return text[static_cast<std::size_t>((row - 1) * textColumns + column - 1)];
+}
+
+// The characters of a row from one column to another; cells never written read as '~'.
+inline std::string rowText(const TextShadow& text, int row, int first = 1, int last = textColumns) {
+  std::string characters;
+  for (int column = first; column <= last; ++column) {
+    const TextCell& cell = cellAt(text, row, column);
+    characters += cell.written ? static_cast<char>(cell.character) : '~';
+  }
+  return characters;
+}
+
+// The row up to its last written cell.
+inline std::string writtenRow(const TextShadow& text, int row) {
+  const std::string characters = rowText(text, row);
+  return characters.substr(0, characters.find_last_not_of('~') + 1);
+}
+
+// Plays `keys` one at a time, records every frame shown and every pause, and answers `date`. A wait
+// with no key left is a failure: Esc and Q are pressed then, so that a faulty loop still ends.
+class TestHost : public Host {
+ public:
+  std::deque<std::string> keys;
+  std::string date = "03-05-2024";
+  std::vector<Frame> frames;
+  std::vector<double> pauses;
+
+  void present(const Screen& screen) override { frames.push_back(screen.frame); }
+  bool keyWaiting() override { return !keys.empty(); }
+  std::string readKey() override {
+    if (keys.empty()) return "";
+    std::string key = keys.front();
+    keys.pop_front();
+    return key;
+  }
+  void waitForKey() override {
+    if (!keys.empty()) return;
+    ADD_FAILURE() << "the keys ran out";
+    keys = {"\x1b", "Q"};
+  }
+  void pause(double ticks) override { pauses.push_back(ticks); }
+  std::string dateText() override { return date; }
+};
