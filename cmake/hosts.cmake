@@ -5,7 +5,7 @@
 set(hostsDir ${CMAKE_CURRENT_LIST_DIR}/../src/hosts)
 add_library(quolvane_host_common STATIC
   ${hostsDir}/common/date_text.cpp ${hostsDir}/common/key_script.cpp ${hostsDir}/common/local_time.cpp
-  ${hostsDir}/common/named_keys.cpp ${hostsDir}/common/script_bytes.cpp
+  ${hostsDir}/common/named_keys.cpp ${hostsDir}/common/report.cpp ${hostsDir}/common/script_bytes.cpp
   ${hostsDir}/common/script_typing.cpp ${hostsDir}/common/text_lines.cpp)
 target_link_libraries(quolvane_host_common PUBLIC quolvane_core)
 target_include_directories(quolvane_host_common PUBLIC ${CMAKE_SOURCE_DIR}/src)

@@ -23,10 +23,7 @@ struct Refused {
   std::string message;
 };
 
-// The refusal as one line: an argument quoted in it may hold a newline or another control character.
-CommandLineExit usageError(std::string message) {
-  const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
-  std::replace_if(message.begin(), message.end(), isControl, '?');
+CommandLineExit usageError(const std::string& message) {
   std::ostringstream err;
   report(err, message + "; see quolvane --help");
   return {exitUsage, {}, err.str()};
