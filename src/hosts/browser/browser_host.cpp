@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
 #include <cstdint>
 
 #include "drawings/program_state.h"
@@ -26,17 +27,28 @@ constexpr double millisecondsPerTick = 1000 / ticksPerSecond;
 
 std::array<std::uint8_t, rgbaFrameBytes> rgba;
 
-// Keys typed and not yet read, in order: from the keyboard, the page's buttons and taps on the menu bar.
+// Keys the user typed and the program has not read, in order: from the keyboard, the page's buttons,
+// pastes and taps on the menu bar.
 std::deque<std::string> typedKeys;
+
+// What quolvane_typeKey tells the page.
+enum TypedKey { notTheProgramsKey = 0, keyTyped = 1, keyLeftOut = 2 };
+
+TypedKey typeIn(std::string key) {
+  if (typedKeys.size() >= mostTypedKeys) {
+    quolvane_showLeftOut(static_cast<double>(mostTypedKeys));
+    return keyLeftOut;
+  }
+  typedKeys.push_back(std::move(key));
+  return keyTyped;
+}
 
 }  // namespace
 
 // The page's key handler calls this for every key typed on the page.
 extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_typeKey(const char* key) {
   auto text = pageKeyText(key);
-  if (!text) return 0;
-  typedKeys.push_back(std::move(*text));
-  return 1;
+  return text ? typeIn(std::move(*text)) : notTheProgramsKey;
 }
 
 // A click or tap on the canvas, `across` and `down` as fractions of its size: a word of the menu bar
@@ -44,21 +56,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_typeKey(const char* key) {
 extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_tapMenu(double across, double down) {
   if (std::floor(down * textRows) != 0) return 0;
   const auto key = menuKeyAt(screenText(), static_cast<int>(std::floor(across * textColumns)) + 1);
-  if (!key) return 0;
-  typedKeys.emplace_back(1, *key);
-  return 1;
+  return key && typeIn(std::string(1, *key)) == keyTyped;
 }
 
-void BrowserHost::playScript(std::vector<KeyGroup> groups) {
-  scriptGroups_.assign(groups.begin(), groups.end());
-  if (!scriptGroups_.empty() && scriptGroups_.front().bracketed) pressNextGroup();
-}
+void BrowserHost::playScript(std::string script) { replay_.emplace(std::move(script)); }
 
-void BrowserHost::pressNextGroup() {
-  while (typedKeys.empty() && !scriptGroups_.empty()) {
-    for (std::string& key : scriptGroups_.front().keys) typedKeys.push_back(std::move(key));
-    scriptGroups_.pop_front();
-  }
+// The user's key takes over from the address's script.
+bool BrowserHost::userKeyWaiting() {
+  if (typedKeys.empty()) return false;
+  replay_.reset();
+  return true;
 }
 
 void BrowserHost::show(PageState state) {
@@ -78,12 +85,17 @@ void BrowserHost::present(const Frame& frame) {
   emscripten_sleep(0);
 }
 
-bool BrowserHost::keyWaiting() { return !typedKeys.empty(); }
+bool BrowserHost::keyWaiting() { return userKeyWaiting() || (replay_ && replay_->typing.keyWaiting()); }
 
 std::string BrowserHost::readKey() {
-  if (typedKeys.empty()) return {};
-  std::string key = std::move(typedKeys.front());
-  typedKeys.pop_front();
+  if (userKeyWaiting()) {
+    std::string key = std::move(typedKeys.front());
+    typedKeys.pop_front();
+    return key;
+  }
+  if (!replay_) return {};
+  std::string key = replay_->typing.readKey();
+  if (!key.empty() && ++replay_->keysTyped == mostTypedKeys) replay_.reset();
   return key;
 }
 
@@ -91,8 +103,8 @@ std::string BrowserHost::readKey() {
 // page and the entries leave the triple and the mode as they were, so the address keeps the last
 // picture's script there.
 void BrowserHost::waitForKey() {
-  pressNextGroup();
-  if (keyWaiting()) return;
+  if (keyWaiting() || (replay_ && replay_->typing.pressNextGroup())) return;
+  replay_.reset();
   const ProgramState& state = programState();
   quolvane_showAddress(pictureScript(state.mode, state.triple).c_str());
   showText();
