@@ -50,4 +50,5 @@ const char* const usageText =
     "Exit status: 0 done (after Q, at the end of the script, or when the window is closed);\n"
     "1 a file could not be read or written; 2 bad usage or script, or no display is usable for the\n"
     "window; 3 the walk limit ended the run before all keys were typed, or the display refused the\n"
-    "window; 4 the window program, which quolvane starts from lib/quolvane beside it, is missing.\n";
+    "window; 4 the window program, which quolvane starts from lib/quolvane beside it, is missing;\n"
+    "5 the display went away under the window.\n";
