@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The quolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Ctrl+S saves the screen as PrintScreen does, and the title tells what became of it for about 3 s,
-# while the program waits for a key too.
-#   screenshot_test.sh ctrl_s     under openbox with its default key bindings, which take PrintScreen
-#   screenshot_test.sh failing    into a folder that has gone: the title gives the reason
+# The window's title tells for about 3 s, while the program waits for a key too, what became of a
+# screenshot or a paste; stderr says the same.
+#   title_note_test.sh ctrl_s          Ctrl+S saves the screen as PrintScreen does, under openbox with
+#                                      its default key bindings, which take PrintScreen
+#   title_note_test.sh failing         a screenshot into a folder that has gone: the title gives the reason
+#   title_note_test.sh hung_clipboard  Ctrl+V while the clipboard's owner never answers
 source "$(dirname "$0")/window_lib.sh"
 
 # The title shows $1 and, 2 to 6 s later, the program's name alone.
@@ -44,6 +46,29 @@ case $1 in
     done
     grep -q '^quolvane: cannot write' "$work/stderr" || fail "no line on stderr that the screen was not saved"
     expect_title_note 'quolvane: cannot save quolvane-*.png: No such file or directory'
+    ;;
+  hung_clipboard)
+    start_program
+    wait_idle
+    "$X_HELPERS/hung_clipboard" >"$work/owner" &
+    started+=($!)
+    for _ in $(seq 100); do
+      [[ -s $work/owner ]] && break
+      sleep 0.05
+    done
+    [[ -s $work/owner ]] || fail "the hung owner did not take the clipboard"
+    xdotool key ctrl+v
+    for _ in $(seq 60); do
+      [[ $(window_title) != quolvane ]] && break
+      sleep 0.05
+    done
+    expect_title_note 'quolvane: the clipboard did not answer within a second'
+    grep -qx "quolvane: the clipboard's owner did not answer within a second, .*" "$work/stderr" ||
+      fail "no line on stderr that the clipboard did not answer"
+    # The window goes on taking keys.
+    headless_frame S "$work/frame.png"
+    xdotool key S
+    wait_for_frame "$work/frame.png"
     ;;
   *) fail "unknown case $1" ;;
 esac
