@@ -97,6 +97,37 @@ TEST(CommandLine, BadScriptsAndFilesAreOneLineWithTheirStatus) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path("used")), {}), 1);
 }
 
+// A file name or a key script quoted in a line may hold a newline, a terminal's command (ESC, or the
+// C1 CSI U+009B) or bytes that are no UTF-8: each shows as "?".
+TEST(CommandLine, EveryLineShowsControlCharactersAsQuestionMarks) {
+  const Scratch scratch;
+  std::ofstream(scratch.path("plain")) << "a file, not a folder";
+  const std::string folder = scratch.path("");
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string line;
+  } cases[] = {
+      {"a picture's name with a newline", {"--headless", "--png", folder + "no\nfolder/b.png"},
+       "cannot write " + folder + "no?folder/b.png: No such file or directory"},
+      {"a text's name with bytes that are no UTF-8", {"--headless", "--text", folder + "no/\xFF\xC3.txt"},
+       "cannot write " + folder + "no/??.txt: No such file or directory"},
+      {"a keys file's name with a carriage return", {"--headless", "--keys-file", folder + "keys\r"},
+       "cannot read the keys file " + folder + "keys?: No such file or directory"},
+      {"a frames folder with a colour command", {"--headless", "--frames", folder + "plain/\x1B[31mred"},
+       "cannot create the frames folder " + folder + "plain/?[31mred: Not a directory"},
+      {"a key name with a title command", {"--headless", "--keys", "A<\x1B]0;owned\x07>"},
+       "bad key script: unknown key name <?]0;owned?> at script character 2"},
+      {"a key name with the C1 CSI and a tab", {"--headless", "--keys", "<\xC2\x9B" "2J\t>"},
+       "bad key script: unknown key name <?2J?> at script character 1"},
+      {"an unknown option with DEL", {"--bogus\x7F"}, "unknown option '--bogus?'; see quolvane --help"},
+  };
+  for (const auto& test : cases) {
+    const Outcome outcome = run(test.arguments);
+    EXPECT_EQ(outcome.err, "quolvane: " + test.line + "\n") << test.name;
+  }
+}
+
 TEST(CommandLine, WritesThePictureTextAndFramesItIsAskedFor) {
   const Scratch scratch;
   const std::string frames = scratch.path("new/frames");
