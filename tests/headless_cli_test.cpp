@@ -109,9 +109,9 @@ TEST(CommandLine, EveryLineShowsControlCharactersAsQuestionMarks) {
     std::string line;
   } cases[] = {
       {"a picture's name with a newline", {"--headless", "--png", folder + "no\nfolder/b.png"},
-       "cannot write " + folder + "no?folder/b.png: No such file or directory"},
-      {"a text's name with bytes that are no UTF-8", {"--headless", "--text", folder + "no/\xFF\xC3.txt"},
-       "cannot write " + folder + "no/??.txt: No such file or directory"},
+       "cannot write in " + folder + "no?folder: No such file or directory"},
+      {"a text's name with bytes that are no UTF-8", {"--headless", "--text", folder + "\xFF\xC3/b.txt"},
+       "cannot write in " + folder + "??: No such file or directory"},
       {"a keys file's name with a carriage return", {"--headless", "--keys-file", folder + "keys\r"},
        "cannot read the keys file " + folder + "keys?: No such file or directory"},
       {"a frames folder with a colour command", {"--headless", "--frames", folder + "plain/\x1B[31mred"},
