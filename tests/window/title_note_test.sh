@@ -6,6 +6,7 @@
 #   title_note_test.sh ctrl_s          Ctrl+S saves the screen as PrintScreen does, under openbox with
 #                                      its default key bindings, which take PrintScreen
 #   title_note_test.sh failing         a screenshot into a folder that has gone: the title gives the reason
+#   title_note_test.sh planted_link    a symbolic link planted under the screenshot's name is passed by
 #   title_note_test.sh hung_clipboard  Ctrl+V while the clipboard's owner never answers
 source "$(dirname "$0")/window_lib.sh"
 
@@ -41,11 +42,28 @@ case $1 in
     rmdir "$folder"
     xdotool key ctrl+s
     for _ in $(seq 100); do
-      grep -q '^quolvane: cannot write quolvane-.*\.png (No such file or directory); check that' "$work/stderr" && break
+      grep -q '^quolvane: cannot write in .* (No such file or directory); check that' "$work/stderr" && break
       sleep 0.05
     done
     grep -q '^quolvane: cannot write' "$work/stderr" || fail "no line on stderr that the screen was not saved"
     expect_title_note 'quolvane: cannot save quolvane-*.png: No such file or directory'
+    ;;
+  planted_link)
+    folder=$work/shots
+    mkdir "$folder"
+    # Links under the names of the next 30 s, to a file that must never appear.
+    now=$(date +%s)
+    for second in $(seq -1 30); do
+      ln -s "$work/victim" "$folder/quolvane-$(date -d "@$((now + second))" +%Y%m%d-%H%M%S).png"
+    done
+    headless_frame "" "$work/frame.png"
+    start_program
+    wait_for_frame "$work/frame.png"
+    [[ $(basename "$shot") =~ ^quolvane-[0-9]{8}-[0-9]{6}-[0-9]+\.png$ && -f $shot && ! -L $shot ]] ||
+      fail "saved as $shot"
+    [[ ! -e $work/victim ]] || fail "a screenshot followed a planted link"
+    (($(find "$folder" -type l | wc -l) == 32)) || fail "a planted link is gone"
+    expect_title_note "quolvane: saved $(basename "$shot")"
     ;;
   hung_clipboard)
     start_program
