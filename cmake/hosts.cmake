@@ -19,8 +19,8 @@ find_package(PNG REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
 # What the window and the headless run share: the command line, and the PNG writer, since the page has no libpng.
 add_library(quolvane_native STATIC
-  ${hostsDir}/native/command_line.cpp ${hostsDir}/native/frame_png.cpp ${hostsDir}/native/temporary_file.cpp
-  ${hostsDir}/native/usage_text.cpp)
+  ${hostsDir}/native/command_line.cpp ${hostsDir}/native/frame_png.cpp ${hostsDir}/native/help_text.cpp
+  ${hostsDir}/native/temporary_file.cpp)
 target_link_libraries(quolvane_native PUBLIC quolvane_host_common PRIVATE CLI11::CLI11 PNG::PNG)
 target_compile_definitions(quolvane_native PRIVATE QUOLVANE_VERSION_TEXT="${PROJECT_NAME} ${PROJECT_VERSION}")
 

@@ -12,7 +12,7 @@ namespace {
 std::optional<std::string> failureLine(const std::string& path, const std::optional<WriteFailure>& failure) {
   if (!failure) return std::nullopt;
   const std::string where = failure->folder            ? "in " + *failure->folder
-                            : path == standardOutputPath ? std::string("to standard output")
+                            : path == standardStreamPath ? std::string("to standard output")
                                                          : path;
   return "cannot write " + where + ": " + failure->reason;
 }

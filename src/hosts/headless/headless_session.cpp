@@ -128,7 +128,7 @@ int runScript(ScriptBytes& bytes, const HeadlessOptions& options, std::ostream& 
 }  // namespace
 
 int runHeadless(const HeadlessOptions& options, std::ostream& err) {
-  if (options.pngFile == standardOutputPath && isatty(STDOUT_FILENO)) {
+  if (options.pngFile == standardStreamPath && isatty(STDOUT_FILENO)) {
     report(err, "a PNG is no text for the terminal; redirect standard output, as in --png - > picture.png");
     return exitUsage;
   }

@@ -72,7 +72,7 @@ std::string resolved(const std::string& path) {
 }  // namespace
 
 std::optional<WriteFailure> writeOutputFile(const std::string& path, std::string_view bytes) {
-  if (path == standardOutputPath) return failed(writeAllBytes(STDOUT_FILENO, bytes));
+  if (path == standardStreamPath) return failed(writeAllBytes(STDOUT_FILENO, bytes));
   const std::string target = resolved(path);
   struct stat status {};
   if (stat(target.c_str(), &status) != 0) return replaceWhole(target, bytes, nullptr);

@@ -7,8 +7,7 @@
 #include <string>
 #include <string_view>
 
-// The path that stands for standard output.
-inline constexpr std::string_view standardOutputPath = "-";
+#include "hosts/native/command_line.h"
 
 struct WriteFailure {
   // The OS's reason.
