@@ -555,5 +555,13 @@ describe('the page as an app', { concurrency: true }, () => {
         if (request.type) assert.equal(response.headers.get('content-type'), request.type);
       });
     }
+    await t.test('tells the length of what HEAD asks for', async () => {
+      const head = await fetch(url('/quolvane.wasm'), { method: 'HEAD' });
+      const body = await (await fetch(url('/quolvane.wasm'))).arrayBuffer();
+      assert.equal(Number(head.headers.get('content-length')), body.byteLength);
+    });
+    await t.test('refuses a folder that is not there at start', async () => {
+      await assert.rejects(startServer(join(scratchFolder('web'), 'missing'), 0), /missing is no folder/);
+    });
   });
 });
