@@ -83,7 +83,8 @@ class HelpFormat final : public CLI::Formatter {
   HelpFormat() { column_width(21); }
   std::string make_usage(const CLI::App*, std::string) const override { return helpIntroduction; }
   std::string make_description(const CLI::App*) const override { return {}; }
-  // The value's name alone: each option's description says what it needs and excludes.
+  // The value's name alone, without CLI11's notes of what an option needs and excludes: the groups'
+  // titles say that.
   std::string make_option_opts(const CLI::Option* option) const override {
     return option->get_option_text().empty() ? "" : " " + option->get_option_text();
   }
