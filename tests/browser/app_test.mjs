@@ -366,27 +366,31 @@ describe('the page as an app', { concurrency: true }, () => {
   }), milliseconds);
 
   test('the page survives any input', { concurrency: true }, (t) => Promise.all([
-    t.test('an address past the cap types up to it and says that the rest is left out', stepLimit, async (session) => {
+    t.test('an address past the cap types up to it and says that the rest is left out', async (session) => {
       // Keys that repeat the last command, which does nothing after a drawing, then B as the last key
       // within the cap and S past it.
       const { page, problems } = await openPage(session, {}, `/#keys=${'x'.repeat(mostKeys - 1)}BS`);
-      await waitForState(page, 'waiting');
-      await assertShows(page, 'B');
-      assert.equal(await leftOutNote(page), leftOutText);
+      await session.test('is typed', stepLimit, () => waitForState(page, 'waiting'));
+      await session.test('up to the cap', stepLimit, async () => {
+        await assertShows(page, 'B');
+        assert.equal(await leftOutNote(page), leftOutText);
+      });
       assert.deepEqual(problems, []);
     }),
-    t.test('a paste past the cap, the same', stepLimit, async (session) => {
+    t.test('a paste past the cap, the same', async (session) => {
       const { page, problems } = await openPage(session);
-      await waitForState(page, 'waiting');
-      await page.evaluate((keys) => {
-        const data = new DataTransfer();
-        data.setData('text/plain', `${'x'.repeat(keys - 1)}B${'S'.repeat(1000000 - keys)}`);
-        document.body.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
-      }, mostKeys);
-      await waitForState(page, 'waiting');
-      await assertShows(page, 'B');
-      assert.equal(await leftOutNote(page), leftOutText);
-      await session.test('and the next key takes the note away', async () => {
+      await session.test('the page is ready', stepLimit, () => waitForState(page, 'waiting'));
+      await session.test('is typed up to the cap', stepLimit, async () => {
+        await page.evaluate((keys) => {
+          const data = new DataTransfer();
+          data.setData('text/plain', `${'x'.repeat(keys - 1)}B${'S'.repeat(1000000 - keys)}`);
+          document.body.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+        }, mostKeys);
+        await waitForState(page, 'waiting');
+        await assertShows(page, 'B');
+        assert.equal(await leftOutNote(page), leftOutText);
+      });
+      await session.test('and the next key takes the note away', stepLimit, async () => {
         await page.keyboard.press('4');
         await waitForState(page, 'waiting');
         await assertShows(page, 'B4');
@@ -394,19 +398,24 @@ describe('the page as an app', { concurrency: true }, () => {
       });
       assert.deepEqual(problems, []);
     }),
-    t.test('a key during the walk of a long address ends the address', stepLimit, async (session) => {
+    t.test('a key during the walk of a long address ends the address', async (session) => {
       // 150,000 S: each step's drawing walks back all the steps before, so typing them all would take days.
       const { page, problems } = await openPage(session, {}, `/#keys=${'S'.repeat(150000)}`);
-      await waitForState(page, 'pausing');
-      await waitForState(page, 'running');
-      assert.equal(await leftOutNote(page), leftOutText);
-      await page.keyboard.press('q');
-      await waitForState(page, 'waiting');
-      // Q stopped a walk, which used it up, and no key of the address follows.
-      assert.deepEqual(await statesFor(page, 1000), ['waiting']);
-      await page.keyboard.press('E');
-      await waitForState(page, 'waiting');
-      await assertShows(page, 'E');
+      await session.test('the address is being typed', stepLimit, async () => {
+        await waitForState(page, 'pausing');
+        await waitForState(page, 'running');
+        assert.equal(await leftOutNote(page), leftOutText);
+      });
+      await session.test('a key stops the walk, is used up, and no key of the address follows', stepLimit, async () => {
+        await page.keyboard.press('q');
+        await waitForState(page, 'waiting');
+        assert.deepEqual(await statesFor(page, 1000), ['waiting']);
+      });
+      await session.test('and the page goes on', stepLimit, async () => {
+        await page.keyboard.press('E');
+        await waitForState(page, 'waiting');
+        await assertShows(page, 'E');
+      });
       assert.deepEqual(problems, []);
     }),
   ]));
