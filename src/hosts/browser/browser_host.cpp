@@ -7,8 +7,8 @@
 
 #include <array>
 #include <cmath>
-#include <deque>
 #include <cstdint>
+#include <deque>
 
 #include "drawings/program_state.h"
 #include "hosts/browser/page_keys.h"

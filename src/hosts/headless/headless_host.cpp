@@ -17,7 +17,11 @@ std::optional<std::string> frameStem(int number) {
 
 HeadlessHost::HeadlessHost(KeyScriptReader& script, std::string dateText, double walkLimit,
                            std::optional<FrameFolder> frames)
-    : script_(script), typing_(script), dateText_(std::move(dateText)), walkLimit_(walkLimit), frames_(std::move(frames)) {}
+    : script_(script),
+      typing_(script),
+      dateText_(std::move(dateText)),
+      walkLimit_(walkLimit),
+      frames_(std::move(frames)) {}
 
 void HeadlessHost::present(const Frame& frame) {
   if (frames_) writeFrame(frame);

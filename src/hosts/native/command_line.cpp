@@ -175,7 +175,9 @@ class Grammar {
               [this](const std::string& text) { headless_.date = dateTextOf(text); }),
         value("--walk-limit", "N", "end a drawing that polled the keyboard N times without a key (100000)",
               walkLimitProblem,
-              [this](const std::string& text) { headless_.walkLimit = static_cast<double>(*wholeNumber<long long>(text)); }),
+              [this](const std::string& text) {
+                headless_.walkLimit = static_cast<double>(*wholeNumber<long long>(text));
+              }),
     };
     for (CLI::Option* option : headlessOnly) option->needs(headlessFlag_)->group(helpHeadlessGroup);
   }
@@ -189,9 +191,10 @@ class Grammar {
   // option was left out; one that `problem` refuses is wrong. CLI11 checks both in this order, then sets it.
   CLI::Option* value(const std::string& name, const std::string& valueName, const std::string& description,
                      std::string (*problem)(const std::string&), const std::function<void(const std::string&)>& set) {
-    CLI::Option* option = app_.add_option(name, description)->option_text(valueName)->check([this](const std::string& text) {
+    const auto valueGiven = [this](const std::string& text) {
       return text.empty() || namesAnOption(text) ? std::string("needs a value") : std::string();
-    });
+    };
+    CLI::Option* option = app_.add_option(name, description)->option_text(valueName)->check(valueGiven);
     if (problem) option->check(problem);
     return option->each(set);
   }
@@ -208,9 +211,10 @@ class Grammar {
     std::vector<std::string> apart;
     for (const std::string& argument : arguments) {
       const bool emptyValue = argument.size() > 3 && argument.rfind("--", 0) == 0 && argument.back() == '=';
-      const CLI::Option* option = emptyValue ? app_.get_option_no_throw(argument.substr(0, argument.size() - 1)) : nullptr;
+      const std::string name = argument.substr(0, argument.size() - 1);
+      const CLI::Option* option = emptyValue ? app_.get_option_no_throw(name) : nullptr;
       if (option && option->get_expected_min() > 0) {
-        apart.insert(apart.end(), {argument.substr(0, argument.size() - 1), ""});
+        apart.insert(apart.end(), {name, ""});
       } else {
         apart.push_back(argument);
       }
