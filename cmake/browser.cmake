@@ -24,6 +24,8 @@ target_link_options(quolvane_browser PRIVATE
   -sENVIRONMENT=web
   -sASYNCIFY
   -sASYNCIFY_IMPORTS=quolvane_waitForKey
+  # Deep triples' numbers and long key scripts need more than the first 16 MB.
+  -sALLOW_MEMORY_GROWTH
   "SHELL:--js-library ${QUOLVANE_BROWSER_LIBRARY}"
   ${preJsOptions})
 

@@ -5,8 +5,8 @@
 set(hostsDir ${CMAKE_CURRENT_LIST_DIR}/../src/hosts)
 add_library(quolvane_host_common STATIC
   ${hostsDir}/common/date_text.cpp ${hostsDir}/common/key_script.cpp ${hostsDir}/common/local_time.cpp
-  ${hostsDir}/common/named_keys.cpp ${hostsDir}/common/picture_fit.cpp ${hostsDir}/common/script_bytes.cpp
-  ${hostsDir}/common/text_lines.cpp)
+  ${hostsDir}/common/named_keys.cpp ${hostsDir}/common/picture_fit.cpp ${hostsDir}/common/report.cpp
+  ${hostsDir}/common/script_bytes.cpp ${hostsDir}/common/script_typing.cpp ${hostsDir}/common/text_lines.cpp)
 target_link_libraries(quolvane_host_common PUBLIC quolvane_core)
 target_include_directories(quolvane_host_common PUBLIC ${CMAKE_SOURCE_DIR}/src)
 
@@ -19,7 +19,8 @@ find_package(PNG REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
 # What the window and the headless run share: the command line, and the PNG writer, since the page has no libpng.
 add_library(quolvane_native STATIC
-  ${hostsDir}/native/command_line.cpp ${hostsDir}/native/frame_png.cpp ${hostsDir}/native/usage_text.cpp)
+  ${hostsDir}/native/command_line.cpp ${hostsDir}/native/frame_png.cpp ${hostsDir}/native/help_text.cpp
+  ${hostsDir}/native/temporary_file.cpp)
 target_link_libraries(quolvane_native PUBLIC quolvane_host_common PRIVATE CLI11::CLI11 PNG::PNG)
 target_compile_definitions(quolvane_native PRIVATE QUOLVANE_VERSION_TEXT="${PROJECT_NAME} ${PROJECT_VERSION}")
 

@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,11 +17,25 @@
 
 namespace {
 
+// CLI11 lists the options in two groups, each with its description, between our texts.
+TEST(CommandLine, HelpListsEveryOptionOfBothModes) {
+  const Outcome help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.rfind("usage: quolvane [--scale N] [--fullscreen]\n", 0), 0u) << help.out;
+  const char* lines[] = {
+      "\nIn a window titled quolvane, which shows the 640 x 480 screen scaled by a whole factor:\n  --scale N ",
+      "\n  --fullscreen ", "\n  --headless ", "\n  --keys SCRIPT ", "\n  --keys-file FILE ", "\n  --png FILE ",
+      "\n  --text FILE ", "\n  --frames DIR ", "\n  --date YYYY-MM-DD ", "\n  --walk-limit N ", "\n  --version ",
+      "\nExit status: 0 done", "\n5 the display went away under the window.\n",
+  };
+  for (const char* line : lines) EXPECT_NE(help.out.find(line), std::string::npos) << line << " in\n" << help.out;
+  EXPECT_EQ(run({"-h"}).out, help.out);
+  EXPECT_EQ(run({"--headless", "--help"}).out, help.out);
+}
+
 TEST(CommandLine, OneGrammarForBothModes) {
   const CliCase cases[] = {
-      {"help", {"--help"}, 0, "", usageText},
-      {"-h", {"-h"}, 0, "", usageText},
-      {"help, headless", {"--headless", "--help"}, 0, "", usageText},
       {"version", {"--version"}, 0, "", "quolvane 1.0\n"},
       {"version, headless", {"--headless", "--version"}, 0, "", "quolvane 1.0\n"},
       {"a value after =", {"--headless", "--keys=<F7><Del><#1F>Q", "--walk-limit=5"}, 0, ""},
@@ -34,12 +51,16 @@ TEST(CommandLine, OneGrammarForBothModes) {
       {"value missing before an option, no --headless", {"--png", "--text", "x"}, 2, "--png needs a value"},
       {"number missing before an option", {"--headless", "--walk-limit", "--keys=S"}, 2, "--walk-limit needs a value"},
       {"empty value after =", {"--headless", "--png="}, 2, "--png needs a value"},
+      {"empty value after = takes not the next argument", {"--headless", "--png=", "x.png"}, 2, "--png needs a value"},
+      {"the empty script after =", {"--headless", "--keys=", "--walk-limit=5"}, 0, ""},
+      {"the empty script", {"--headless", "--keys", ""}, 0, ""},
+      {"frames are files", {"--headless", "--frames", "-"}, 2, "--frames takes a folder, not -"},
       {"empty file name", {"--headless", "--text", ""}, 2, "--text needs a value"},
       {"an option given twice", {"--headless", "--keys", "A", "--keys", "B"}, 2, "--keys is given more than once"},
       {"a flag given twice", {"--fullscreen", "--fullscreen"}, 2, "--fullscreen is given more than once"},
       {"a flag with a value", {"--headless=yes"}, 2, "--headless takes no value"},
       {"headless option without --headless", {"--png", "x.png"}, 2, "--png needs --headless"},
-      {"window option with --headless", {"--headless", "--fullscreen"}, 2, "--fullscreen is for the window"},
+      {"window option with --headless", {"--headless", "--fullscreen"}, 2, "--fullscreen excludes --headless"},
       {"scale with --headless", {"--headless", "--scale", "2"}, 0, ""},
       {"scale out of range", {"--scale", "9"}, 2, "--scale takes a whole number from 1 to 8, not 9"},
       {"scale not a number", {"--scale=2x"}, 2, "--scale takes a whole number from 1 to 8, not 2x"},
@@ -52,7 +73,7 @@ TEST(CommandLine, OneGrammarForBothModes) {
       {"date in the wrong form", {"--headless", "--date=05.03.2024"}, 2, "--date takes a date"},
       {"walk limit zero", {"--headless", "--walk-limit", "0"}, 2, "--walk-limit takes a whole number"},
       {"walk limit not a number", {"--headless", "--walk-limit", "many"}, 2, "--walk-limit takes a whole number"},
-      {"both key sources", {"--headless", "--keys", "A", "--keys-file", "k"}, 2, "either --keys or --keys-file"},
+      {"both key sources", {"--headless", "--keys", "A", "--keys-file", "k"}, 2, "--keys excludes --keys-file"},
       {"both outputs to standard output", {"--headless", "--png", "-", "--text=-"}, 2, "both write to standard output"},
   };
   for (const CliCase& test : cases) expectOutcome(test);
@@ -95,6 +116,55 @@ TEST(CommandLine, BadScriptsAndFilesAreOneLineWithTheirStatus) {
   EXPECT_FALSE(std::filesystem::exists(scratch.path("bad.png")));
   EXPECT_TRUE(std::filesystem::exists(scratch.path("used/notes.txt")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path("used")), {}), 1);
+}
+
+// A file name or a key script quoted in a line may hold a newline, a terminal's command (ESC, or the
+// C1 CSI U+009B) or bytes that are no UTF-8: each shows as "?".
+TEST(CommandLine, EveryLineShowsControlCharactersAsQuestionMarks) {
+  const Scratch scratch;
+  std::ofstream(scratch.path("plain")) << "a file, not a folder";
+  const std::string folder = scratch.path("");
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string line;
+  } cases[] = {
+      {"a picture's name with a newline", {"--headless", "--png", folder + "no\nfolder/b.png"},
+       "cannot write in " + folder + "no?folder: No such file or directory"},
+      {"a text's name with bytes that are no UTF-8", {"--headless", "--text", folder + "\xFF\xC3/b.txt"},
+       "cannot write in " + folder + "??: No such file or directory"},
+      {"a keys file's name with a carriage return", {"--headless", "--keys-file", folder + "keys\r"},
+       "cannot read the keys file " + folder + "keys?: No such file or directory"},
+      {"a frames folder with a colour command", {"--headless", "--frames", folder + "plain/\x1B[31mred"},
+       "cannot create the frames folder " + folder + "plain/?[31mred: Not a directory"},
+      {"a key name with a title command", {"--headless", "--keys", "A<\x1B]0;owned\x07>"},
+       "bad key script: unknown key name <?]0;owned?> at script character 2"},
+      {"a key name with the C1 CSI and a tab", {"--headless", "--keys", "<\xC2\x9B" "2J\t>"},
+       "bad key script: unknown key name <?2J?> at script character 1"},
+      {"an unknown option with DEL", {"--bogus\x7F"}, "unknown option '--bogus?'; see quolvane --help"},
+  };
+  for (const auto& test : cases) {
+    const Outcome outcome = run(test.arguments);
+    EXPECT_EQ(outcome.err, "quolvane: " + test.line + "\n") << test.name;
+  }
+}
+
+TEST(CommandLine, KeysFileDashReadsStandardInput) {
+  const Scratch scratch;
+  std::ofstream(scratch.path("keys")) << "B\n4";
+  std::fflush(stdin);
+  const int saved = dup(STDIN_FILENO);
+  const int keys = open(scratch.path("keys").c_str(), O_RDONLY);
+  dup2(keys, STDIN_FILENO);
+  close(keys);
+  const Outcome outcome = run({"--headless", "--keys-file", "-", "--text", scratch.path("b4.txt")});
+  dup2(saved, STDIN_FILENO);
+  close(saved);
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  ASSERT_EQ(run({"--headless", "--keys", "B4", "--text", scratch.path("expected.txt")}).status, 0);
+  std::ifstream shown(scratch.path("b4.txt"));
+  std::ifstream expected(scratch.path("expected.txt"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(shown), {}), std::string(std::istreambuf_iterator<char>(expected), {}));
 }
 
 TEST(CommandLine, WritesThePictureTextAndFramesItIsAskedFor) {

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <pwd.h>
 #include <sched.h>
 #include <stdlib.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -51,6 +54,8 @@ struct FailedOutput {
   std::string folder;
   std::string path;
   std::string reason;
+  // What the line names, when not the path: "in FOLDER" for a folder that takes no temporary file.
+  std::string shown = "";
 };
 
 // The run ends with status 1 and the OS's reason, and neither the path nor a temporary file stays in
@@ -64,7 +69,9 @@ void expectFailedOutputs(const std::vector<FailedOutput>& cases) {
       const auto namesBefore = std::filesystem::is_directory(test.folder) ? namesIn(test.folder) : std::vector<std::string>{};
       const Outcome outcome = run({"--headless", "--keys=B", option, test.path});
       EXPECT_EQ(outcome.status, 1) << test.name << " " << option;
-      EXPECT_EQ(outcome.err, "quolvane: cannot write " + test.path + ": " + test.reason + "\n") << test.name << " " << option;
+      EXPECT_EQ(outcome.err, "quolvane: cannot write " + (test.shown.empty() ? test.path : test.shown) + ": " +
+                                 test.reason + "\n")
+          << test.name << " " << option;
       if (existed) {
         EXPECT_EQ(std::filesystem::is_regular_file(test.path) ? contentOf(test.path) : "", before) << test.name;
       } else {
@@ -80,7 +87,8 @@ TEST(HeadlessOutputs, AFailedWriteLeavesNothingAndSaysWhy) {
   std::filesystem::create_directory(scratch.path("folder"));
   const std::string longName = scratch.path(std::string(300, 'n') + ".png");
   expectFailedOutputs({
-      {"missing folder", scratch.folder(), scratch.path("missing/x"), "No such file or directory"},
+      {"missing folder", scratch.folder(), scratch.path("missing/x"), "No such file or directory",
+       "in " + scratch.path("missing")},
       {"name too long", scratch.folder(), longName, "File name too long"},
       {"a folder at the path", scratch.folder(), scratch.path("folder"), "Is a directory"},
       {"a full device", "/dev", "/dev/full", "No space left on device"},
@@ -121,7 +129,8 @@ TEST(HeadlessOutputs, AFullOrReadOnlyDiskLeavesNothing) {
   expectFailedOutputs({
       {"disk full", scratch.path("full"), scratch.path("full/new.png"), "No space left on device"},
       {"disk full, a file there before", scratch.path("full"), scratch.path("full/old.png"), "No space left on device"},
-      {"read-only", scratch.path("read-only"), scratch.path("read-only/x.png"), "Read-only file system"},
+      {"read-only", scratch.path("read-only"), scratch.path("read-only/x.png"), "Read-only file system",
+       "in " + scratch.path("read-only")},
   });
 }
 
@@ -129,7 +138,7 @@ TEST(HeadlessOutputs, BothOutputsAreTriedWhenOneFails) {
   const Scratch scratch;
   const Outcome oneFails = run({"--headless", "--keys=B", "--png", scratch.path("no/b.png"), "--text", scratch.path("b.txt")});
   EXPECT_EQ(oneFails.status, 1);
-  EXPECT_EQ(oneFails.err, "quolvane: cannot write " + scratch.path("no/b.png") + ": No such file or directory\n");
+  EXPECT_EQ(oneFails.err, "quolvane: cannot write in " + scratch.path("no") + ": No such file or directory\n");
   EXPECT_NE(contentOf(scratch.path("b.txt")).find("D 2769 1760 3281 =>"), std::string::npos);
   const Outcome bothFail = run({"--headless", "--keys=B", "--png=/dev/full", "--text=/dev/full"});
   EXPECT_EQ(bothFail.status, 1);
@@ -164,6 +173,105 @@ TEST(HeadlessOutputs, FilesAreReplacedWholeWhileLinksDevicesAndPipesStay) {
   EXPECT_TRUE(std::filesystem::is_fifo(scratch.path("pipe")));
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
   EXPECT_EQ(namesIn(scratch.folder()), (std::vector<std::string>{"b.txt", "link.txt", "old.txt", "pipe", "target.txt"}));
+}
+
+// The tests run as root, who may write anything; these runs are the user nobody's, in a child process.
+class Nobody {
+ public:
+  Nobody() {
+    if (const passwd* user = getpwnam("nobody")) {
+      uid_ = user->pw_uid;
+      gid_ = user->pw_gid;
+    }
+  }
+  bool usable() const { return geteuid() == 0 && uid_ != 0; }
+  uid_t uid() const { return uid_; }
+  gid_t gid() const { return gid_; }
+
+  Outcome run(const std::vector<std::string>& arguments) const {
+    int results[2];
+    if (pipe(results) != 0) return {-1, "", "no pipe"};
+    const pid_t child = fork();
+    if (child == 0) {
+      close(results[0]);
+      if (setgroups(0, nullptr) != 0 || setgid(gid_) != 0 || setuid(uid_) != 0) _exit(1);
+      const Outcome outcome = ::run(arguments);
+      const std::string report = std::to_string(outcome.status) + " " + outcome.err;
+      _exit(write(results[1], report.data(), report.size()) == static_cast<ssize_t>(report.size()) ? 0 : 1);
+    }
+    close(results[1]);
+    std::string report;
+    char chunk[4096];
+    for (ssize_t count; (count = read(results[0], chunk, sizeof chunk)) > 0;) report.append(chunk, static_cast<std::size_t>(count));
+    close(results[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (report.empty()) return {-1, "", "the run as nobody failed"};
+    const auto blank = report.find(' ');
+    return {std::stoi(report.substr(0, blank)), "", report.substr(blank + 1)};
+  }
+
+ private:
+  uid_t uid_ = 0;
+  gid_t gid_ = 0;
+};
+
+void makeOwnedFile(const std::string& path, uid_t owner, gid_t group, mode_t mode) {
+  std::ofstream(path) << "the file that was there before";
+  ASSERT_EQ(chown(path.c_str(), owner, group), 0);
+  ASSERT_EQ(chmod(path.c_str(), mode), 0);
+}
+
+struct stat statusOf(const std::string& path) {
+  struct stat status {};
+  stat(path.c_str(), &status);
+  return status;
+}
+
+TEST(HeadlessOutputs, AFileTheUserMayNotWriteIsRefusedAndAReplacedOneKeepsItsOwnerAndMode) {
+  const Nobody nobody;
+  if (!nobody.usable()) GTEST_SKIP() << "two users need a run as root";
+  const Scratch scratch;
+  ASSERT_EQ(chmod(scratch.folder().c_str(), 0755), 0);
+  // A folder that nobody may write in, and one that anyone may.
+  const std::string closed = scratch.path("closed");
+  const std::string open = scratch.path("open");
+  std::filesystem::create_directory(closed);
+  std::filesystem::create_directory(open);
+  ASSERT_EQ(chmod(open.c_str(), 0777), 0);
+  struct Refusal {
+    const char* name;
+    std::string path;
+    std::string line;
+  };
+  makeOwnedFile(open + "/read-only.txt", nobody.uid(), nobody.gid(), 0444);
+  makeOwnedFile(open + "/roots.txt", 0, 0, 0644);
+  const Refusal refusals[] = {
+      {"nobody's own file of mode 444", open + "/read-only.txt", open + "/read-only.txt: Permission denied"},
+      {"root's file of mode 644", open + "/roots.txt", open + "/roots.txt: Permission denied"},
+      {"a new file in root's folder", closed + "/new.txt", "in " + closed + ": Permission denied"},
+  };
+  const auto namesBefore = namesIn(open);
+  for (const Refusal& test : refusals) {
+    const std::string before = std::filesystem::exists(test.path) ? contentOf(test.path) : "";
+    const Outcome outcome = nobody.run({"--headless", "--keys=B", "--text", test.path});
+    EXPECT_EQ(outcome.status, 1) << test.name;
+    EXPECT_EQ(outcome.err, "quolvane: cannot write " + test.line + "\n") << test.name;
+    EXPECT_EQ(std::filesystem::exists(test.path) ? contentOf(test.path) : "", before) << test.name;
+  }
+  EXPECT_EQ(namesIn(open), namesBefore);
+  EXPECT_TRUE(std::filesystem::is_empty(closed));
+
+  // Nobody's file is replaced by nobody, and by root, and stays nobody's with its mode.
+  const std::string nobodys = open + "/nobodys.txt";
+  makeOwnedFile(nobodys, nobody.uid(), nobody.gid(), 0604);
+  EXPECT_EQ(nobody.run({"--headless", "--keys=B", "--text", nobodys}).status, 0);
+  EXPECT_EQ(run({"--headless", "--keys=B4", "--text", nobodys}).status, 0);
+  EXPECT_NE(contentOf(nobodys).find("D 2769 1760 3281"), std::string::npos);
+  const struct stat replaced = statusOf(nobodys);
+  EXPECT_EQ(replaced.st_uid, nobody.uid());
+  EXPECT_EQ(replaced.st_gid, nobody.gid());
+  EXPECT_EQ(replaced.st_mode & 07777, 0604u);
 }
 
 TEST(HeadlessOutputs, StandardOutputTakesTextOrAPictureButNoPictureOnATerminal) {

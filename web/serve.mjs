@@ -4,7 +4,7 @@
 // A static file server for the built page, bound to the loopback address unless told otherwise.
 // node web/serve.mjs DIR PORT [HOST] serves DIR; the browser tests import startServer and take any free port.
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -43,7 +43,10 @@ async function answer(root, request, response) {
   }
   try {
     const body = await readFile(file);
-    response.writeHead(200, { 'Content-Type': contentTypes.get(extname(file)) ?? 'application/octet-stream' });
+    response.writeHead(200, {
+      'Content-Type': contentTypes.get(extname(file)) ?? 'application/octet-stream',
+      'Content-Length': body.length,
+    });
     response.end(request.method === 'HEAD' ? undefined : body);
   } catch {
     response.writeHead(404).end();
@@ -51,8 +54,11 @@ async function answer(root, request, response) {
 }
 
 // Resolves to the running server once it listens; port 0 takes a free one (server.address().port).
-export function startServer(directory, port, host = '127.0.0.1') {
+// A folder that is not there is refused at once, not with a 404 for every request.
+export async function startServer(directory, port, host = '127.0.0.1') {
   const root = resolve(directory);
+  const folder = await stat(root).catch(() => null);
+  if (!folder?.isDirectory()) throw new Error(`${directory} is no folder`);
   const server = createServer((request, response) => {
     answer(root, request, response).catch(() => response.destroy());
   });
@@ -74,7 +80,9 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
       console.log(`Serving ${directory} on http://${shown}:${server.address().port}/ (Ctrl+C ends)`);
     },
     (error) => {
-      console.error(`serve: cannot listen on ${host}:${port}: ${error.message}; pick another PORT or HOST`);
+      console.error(error.code ?
+        `serve: cannot listen on ${host}:${port}: ${error.message}; pick another PORT or HOST` :
+        `serve: ${error.message}; make web builds the page into build/web`);
       process.exit(1);
     });
 }

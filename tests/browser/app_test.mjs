@@ -330,6 +330,8 @@ describe('the page as an app', { concurrency: true }, () => {
     ...[
       { what: 'an unknown key name', keys: '%3CFoo%3E', line: /unknown key name <Foo>/ },
       { what: 'bad percent-encoding', keys: 'B%E0%A4%A', line: /not percent-encoded/ },
+      { what: 'a NUL, as the headless host refuses it', keys: 'B%00S',
+        line: /U\+0000 is outside code page 437 at script character 2/ },
     ].map((bad) => t.test(`#keys with ${bad.what} is ignored with one line`, stepLimit, async (session) => {
       const context = await shared.browser.newContext();
       session.after(() => context.close());
@@ -341,6 +343,81 @@ describe('the page as an app', { concurrency: true }, () => {
       assert.equal(lines.length, 1, `console: ${JSON.stringify(lines)}`);
       assert.match(lines[0], bad.line);
     })),
+  ]));
+
+  // The most keys the page takes at once, which the README names.
+  const mostKeys = 100000;
+  const leftOutNote = (page) => page.evaluate(() => {
+    const note = document.getElementById('leftOut');
+    return note.hidden ? null : note.textContent;
+  });
+  const leftOutText = 'Nur die ersten 100.000 Tasten werden getippt, der Rest bleibt weg.';
+
+  // The page's state over the next `milliseconds`, each time it changes.
+  const statesFor = (page, milliseconds) => page.evaluate((span) => new Promise((done) => {
+    const canvas = document.getElementById('screen');
+    const seen = [canvas.dataset.state];
+    const watch = new MutationObserver(() => seen.push(canvas.dataset.state));
+    watch.observe(canvas, { attributes: true, attributeFilter: ['data-state'] });
+    setTimeout(() => {
+      watch.disconnect();
+      done(seen);
+    }, span);
+  }), milliseconds);
+
+  test('the page survives any input', { concurrency: true }, (t) => Promise.all([
+    t.test('an address past the cap types up to it and says that the rest is left out', async (session) => {
+      // Keys that repeat the last command, which does nothing after a drawing, then B as the last key
+      // within the cap and S past it.
+      const { page, problems } = await openPage(session, {}, `/#keys=${'x'.repeat(mostKeys - 1)}BS`);
+      await session.test('is typed', stepLimit, () => waitForState(page, 'waiting'));
+      await session.test('up to the cap', stepLimit, async () => {
+        await assertShows(page, 'B');
+        assert.equal(await leftOutNote(page), leftOutText);
+      });
+      assert.deepEqual(problems, []);
+    }),
+    t.test('a paste past the cap, the same', async (session) => {
+      const { page, problems } = await openPage(session);
+      await session.test('the page is ready', stepLimit, () => waitForState(page, 'waiting'));
+      await session.test('is typed up to the cap', stepLimit, async () => {
+        await page.evaluate((keys) => {
+          const data = new DataTransfer();
+          data.setData('text/plain', `${'x'.repeat(keys - 1)}B${'S'.repeat(1000000 - keys)}`);
+          document.body.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+        }, mostKeys);
+        await waitForState(page, 'waiting');
+        await assertShows(page, 'B');
+        assert.equal(await leftOutNote(page), leftOutText);
+      });
+      await session.test('and the next key takes the note away', stepLimit, async () => {
+        await page.keyboard.press('4');
+        await waitForState(page, 'waiting');
+        await assertShows(page, 'B4');
+        assert.equal(await leftOutNote(page), null);
+      });
+      assert.deepEqual(problems, []);
+    }),
+    t.test('a key during the walk of a long address ends the address', async (session) => {
+      // 150,000 S: each step's drawing walks back all the steps before, so typing them all would take days.
+      const { page, problems } = await openPage(session, {}, `/#keys=${'S'.repeat(150000)}`);
+      await session.test('the address is being typed', stepLimit, async () => {
+        await waitForState(page, 'pausing');
+        await waitForState(page, 'running');
+        assert.equal(await leftOutNote(page), leftOutText);
+      });
+      await session.test('a key stops the walk, is used up, and no key of the address follows', stepLimit, async () => {
+        await page.keyboard.press('q');
+        await waitForState(page, 'waiting');
+        assert.deepEqual(await statesFor(page, 1000), ['waiting']);
+      });
+      await session.test('and the page goes on', stepLimit, async () => {
+        await page.keyboard.press('E');
+        await waitForState(page, 'waiting');
+        await assertShows(page, 'E');
+      });
+      assert.deepEqual(problems, []);
+    }),
   ]));
 
   test('offline after one visit, and installable', stepLimit, async (t) => {
@@ -487,5 +564,13 @@ describe('the page as an app', { concurrency: true }, () => {
         if (request.type) assert.equal(response.headers.get('content-type'), request.type);
       });
     }
+    await t.test('tells the length of what HEAD asks for', async () => {
+      const head = await fetch(url('/quolvane.wasm'), { method: 'HEAD' });
+      const body = await (await fetch(url('/quolvane.wasm'))).arrayBuffer();
+      assert.equal(Number(head.headers.get('content-length')), body.byteLength);
+    });
+    await t.test('refuses a folder that is not there at start', async () => {
+      await assert.rejects(startServer(join(scratchFolder('web'), 'missing'), 0), /missing is no folder/);
+    });
   });
 });

@@ -40,6 +40,7 @@ start_display() {
     sleep 0.1
   done
   [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  display_server=${started[-1]}
   export DISPLAY=":$(cat "$work/display")"
 }
 
@@ -155,6 +156,7 @@ close_window() {
   expect_end
 }
 
+# Expects the program to end within 5 s with status $1 (by default 0).
 expect_end() {
   local status=0
   for _ in $(seq 100); do
@@ -163,7 +165,7 @@ expect_end() {
   done
   kill -0 "$program" 2>/dev/null && fail "the program is still running"
   wait "$program" || status=$?
-  ((status == 0)) || fail "the program ended with status $status"
+  ((status == ${1:-0})) || fail "the program ended with status $status"
 }
 
 # The window's own pixels.

@@ -3,19 +3,17 @@
 
 #pragma once
 
-#include <string>
+#include <cstdint>
+#include <optional>
 #include <string_view>
-#include <variant>
-#include <vector>
 
 #include "hosts/common/key_script.h"
 
-// Keys of the address's script that are pressed together; a bracketed group at the start is typed
-// during the title.
-struct KeyGroup {
-  std::vector<std::string> keys;
-  bool bracketed = false;
+// What a read through the script of the page's address (#keys=SCRIPT) finds: how many keys it types,
+// or what is wrong with it.
+struct AddressCheck {
+  std::uint64_t keys = 0;
+  std::optional<ScriptError> error;
 };
 
-// The script of the page's address (#keys=SCRIPT) as its groups, or what is wrong with it.
-std::variant<std::vector<KeyGroup>, ScriptError> addressGroups(std::string_view script);
+AddressCheck checkAddressScript(std::string_view script);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 
 #include "hosts/browser/page_keys.h"
 #include "hosts/browser/picture_script.h"
@@ -29,10 +30,14 @@ BrowserHost* page = nullptr;
 }  // namespace
 
 // The page's key handler calls this for every key typed on the page.
-extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_typeKey(const char* key) { return page && page->typeKey(key); }
+extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_typeKey(const char* key) {
+  return page ? page->typeKey(key) : BrowserHost::notTheProgramsKey;
+}
 
+// A click or tap on the canvas, `across` and `down` as fractions of its size: a word of the menu bar
+// types its hot key.
 extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_tapMenu(double across, double down) {
-  return page && page->tapMenu(across, down);
+  return page && page->tapMenu(across, down) == BrowserHost::keyTyped;
 }
 
 void BrowserHost::run() {
@@ -42,32 +47,33 @@ void BrowserHost::run() {
   show(PageState::ended);
 }
 
-bool BrowserHost::typeKey(const char* key) {
-  auto text = pageKeyText(key);
-  if (!text) return false;
-  typedKeys_.push_back(std::move(*text));
-  return true;
-}
-
-// A word of the menu bar types its hot key.
-bool BrowserHost::tapMenu(double across, double down) {
-  if (std::floor(down * textRows) != 0) return false;
-  const auto key = menuKeyAt(program_.screen.text, static_cast<int>(std::floor(across * textColumns)) + 1);
-  if (!key) return false;
-  typedKeys_.emplace_back(1, *key);
-  return true;
-}
-
-void BrowserHost::playScript(std::vector<KeyGroup> groups) {
-  scriptGroups_.assign(groups.begin(), groups.end());
-  if (!scriptGroups_.empty() && scriptGroups_.front().bracketed) pressNextGroup();
-}
-
-void BrowserHost::pressNextGroup() {
-  while (typedKeys_.empty() && !scriptGroups_.empty()) {
-    for (std::string& key : scriptGroups_.front().keys) typedKeys_.push_back(std::move(key));
-    scriptGroups_.pop_front();
+BrowserHost::TypedKey BrowserHost::typeIn(std::string key) {
+  if (typedKeys_.size() >= mostTypedKeys) {
+    quolvane_showLeftOut(static_cast<double>(mostTypedKeys));
+    return keyLeftOut;
   }
+  typedKeys_.push_back(std::move(key));
+  return keyTyped;
+}
+
+BrowserHost::TypedKey BrowserHost::typeKey(const char* key) {
+  auto text = pageKeyText(key);
+  return text ? typeIn(std::move(*text)) : notTheProgramsKey;
+}
+
+BrowserHost::TypedKey BrowserHost::tapMenu(double across, double down) {
+  if (std::floor(down * textRows) != 0) return notTheProgramsKey;
+  const auto key = menuKeyAt(program_.screen.text, static_cast<int>(std::floor(across * textColumns)) + 1);
+  return key ? typeIn(std::string(1, *key)) : notTheProgramsKey;
+}
+
+void BrowserHost::playScript(std::string script) { replay_.emplace(std::move(script)); }
+
+// The user's key takes over from the address's script.
+bool BrowserHost::userKeyWaiting() {
+  if (typedKeys_.empty()) return false;
+  replay_.reset();
+  return true;
 }
 
 // The program's screen is the one every call presents.
@@ -85,12 +91,17 @@ void BrowserHost::present(const Screen&) {
   emscripten_sleep(0);
 }
 
-bool BrowserHost::keyWaiting() { return !typedKeys_.empty(); }
+bool BrowserHost::keyWaiting() { return userKeyWaiting() || (replay_ && replay_->typing.keyWaiting()); }
 
 std::string BrowserHost::readKey() {
-  if (typedKeys_.empty()) return {};
-  std::string key = std::move(typedKeys_.front());
-  typedKeys_.pop_front();
+  if (userKeyWaiting()) {
+    std::string key = std::move(typedKeys_.front());
+    typedKeys_.pop_front();
+    return key;
+  }
+  if (!replay_) return {};
+  std::string key = replay_->typing.readKey();
+  if (!key.empty() && ++replay_->keysTyped == mostTypedKeys) replay_.reset();
   return key;
 }
 
@@ -98,8 +109,8 @@ std::string BrowserHost::readKey() {
 // page and the entries leave the triple and the mode as they were, so the address keeps the last
 // picture's script there.
 void BrowserHost::waitForKey() {
-  pressNextGroup();
-  if (keyWaiting()) return;
+  if (keyWaiting() || (replay_ && replay_->typing.pressNextGroup())) return;
+  replay_.reset();
   const ProgramState& state = program_.state;
   quolvane_showAddress(pictureScript(state.mode, state.triple).c_str());
   showText();

@@ -6,29 +6,38 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "hosts/browser/address_script.h"
 #include "hosts/browser/page_imports.h"
+#include "hosts/common/key_script.h"
+#include "hosts/common/script_bytes.h"
+#include "hosts/common/script_typing.h"
 #include "program/program.h"
 #include "screen/frame_rgba.h"
 #include "screen/host.h"
+
+// The most keys the page takes at once: of its address's script, and waiting from the keyboard, a
+// paste or the buttons. Past it the rest is left out, with a note on the page.
+inline constexpr std::uint64_t mostTypedKeys = 100000;
 
 // Runs the program inside a web page. Frames go to the page's canvas and keys come from its key
 // events; every wait hands control back to the browser through Asyncify, so the page stays alive.
 // The page has one; its exported callbacks reach it through a pointer of their file.
 class BrowserHost final : public Host {
  public:
-  // A script from the page's address, typed as the headless host types one: a bracketed group at the
-  // start during the title, then the next group whenever the program waits and no key waits.
-  void playScript(std::vector<KeyGroup> groups);
+  // What typeKey tells the page.
+  enum TypedKey { notTheProgramsKey = 0, keyTyped = 1, keyLeftOut = 2 };
+
+  // A script from the page's address, typed as the headless host types one, up to mostTypedKeys keys.
+  // A key that the user types ends it: the rest of the script is left untyped.
+  void playScript(std::string script);
   // Runs the program until Q, then shows its last frame for good.
   void run();
 
-  // A key typed on the page, or a tap on the canvas at fractions of its size; false when it types nothing.
-  bool typeKey(const char* key);
-  bool tapMenu(double across, double down);
+  // A key typed on the page, or a tap on the canvas at fractions of its size.
+  TypedKey typeKey(const char* key);
+  TypedKey tapMenu(double across, double down);
 
   void present(const Screen& screen) override;
   bool keyWaiting() override;
@@ -38,14 +47,26 @@ class BrowserHost final : public Host {
   std::string dateText() override;
 
  private:
+  // The address's script as it is being typed.
+  struct Replay {
+    explicit Replay(std::string script) : text(std::move(script)) {}
+    std::string text;
+    ScriptBytes bytes{text};
+    KeyScriptReader reader{bytes};
+    ScriptTyping typing{reader};
+    std::uint64_t keysTyped = 0;
+  };
+
+  TypedKey typeIn(std::string key);
   void show(PageState state);
   void showText();
-  void pressNextGroup();
+  bool userKeyWaiting();
 
   Program program_{*this};
   std::array<std::uint8_t, rgbaFrameBytes> rgba_{};
   double lastYield_ = 0;
-  // Keys typed and not yet read, in order: from the keyboard, the page's buttons and taps on the menu bar.
+  // Keys the user typed and the program has not read, in order: from the keyboard, the page's buttons,
+  // pastes and taps on the menu bar.
   std::deque<std::string> typedKeys_;
-  std::deque<KeyGroup> scriptGroups_;
+  std::optional<Replay> replay_;
 };

@@ -5,6 +5,11 @@
 // them; the keys it leaves, and shortcuts, stay the browser's. Pasted text and the page's buttons type
 // through the same door.
 var quolvaneKeyboard = (function () {
+  // What _quolvane_typeKey answers.
+  const notTheProgramsKey = 0;
+  const keyTyped = 1;
+  const keyLeftOut = 2;
+  const leftOutNote = document.getElementById('leftOut');
   let wakeUp = null;
   let running = false;
 
@@ -13,7 +18,7 @@ var quolvaneKeyboard = (function () {
   function typeKey(key) {
     const stack = stackSave();
     try {
-      return _quolvane_typeKey(allocateUTF8OnStack(key)) !== 0;
+      return _quolvane_typeKey(allocateUTF8OnStack(key));
     } finally {
       stackRestore(stack);
     }
@@ -21,6 +26,7 @@ var quolvaneKeyboard = (function () {
 
   // A key went into the program's buffer: it runs on.
   function typed() {
+    leftOutNote.hidden = true;
     quolvaneScreen.keyTyped();
     if (wakeUp) {
       const resolve = wakeUp;
@@ -29,16 +35,25 @@ var quolvaneKeyboard = (function () {
     }
   }
 
-  // `key` as KeyboardEvent.key names it; false when the program does not take it.
-  function type(key) {
-    if (!running || !typeKey(key)) return false;
-    typed();
-    return true;
+  // `key` as KeyboardEvent.key names it: its answer, or notTheProgramsKey.
+  function typeOne(key) {
+    if (!running) return notTheProgramsKey;
+    const answer = typeKey(key);
+    if (answer === keyTyped) typed();
+    return answer;
   }
 
-  // Each character a key; a line break is Enter. Characters outside code page 437 are dropped.
+  // False when the program does not take the key.
+  function type(key) {
+    return typeOne(key) !== notTheProgramsKey;
+  }
+
+  // Each character a key; a line break is Enter. Characters outside code page 437 are dropped, and
+  // the rest once the program's buffer is full.
   function typeText(text) {
-    for (const character of text.replace(/\r\n?/g, '\n')) type(character === '\n' ? 'Enter' : character);
+    for (const character of text.replace(/\r\n?/g, '\n')) {
+      if (typeOne(character === '\n' ? 'Enter' : character) === keyLeftOut) return;
+    }
   }
 
   // A soft keyboard's keydown is "Unidentified" (229); its text comes as input, which key_row.js reads.
@@ -62,6 +77,12 @@ var quolvaneKeyboard = (function () {
     type: type,
     typeText: typeText,
     typed: typed,
+    // Says on the page that keys past the first `count` were left out, until the next key.
+    leftOut: function (count) {
+      leftOutNote.textContent = 'Nur die ersten ' + count.toLocaleString('de-DE') +
+        ' Tasten werden getippt, der Rest bleibt weg.';
+      leftOutNote.hidden = false;
+    },
     running: function () { return running; },
     nextKey: function () { return new Promise(function (resolve) { wakeUp = resolve; }); },
     stop: function () {

@@ -17,4 +17,15 @@ mergeInto(LibraryManager.library, {
   quolvane_showAddress: function (script) {
     quolvaneAddress.show(UTF8ToString(script));
   },
+  // A NUL in the script stays a byte of it, so that the program refuses it as the headless host does.
+  quolvane_addressScriptSize: function () {
+    const script = quolvaneAddress.script();
+    return script === null ? -1 : lengthBytesUTF8(script);
+  },
+  quolvane_copyAddressScript: function (to, size) {
+    stringToUTF8(quolvaneAddress.script(), to, size);
+  },
+  quolvane_showLeftOut: function (count) {
+    quolvaneKeyboard.leftOut(count);
+  },
 });

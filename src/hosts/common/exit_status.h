@@ -18,3 +18,5 @@ inline constexpr int exitWalkLimit = 3;
 inline constexpr int exitNoWindow = 3;
 // The window program that quolvane starts for a window is missing or cannot be run.
 inline constexpr int exitNoWindowProgram = 4;
+// The display went away under the window.
+inline constexpr int exitDisplayGone = 5;

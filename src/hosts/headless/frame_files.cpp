@@ -9,16 +9,19 @@
 
 namespace {
 
-std::optional<std::string> failureLine(const std::string& path, const std::optional<std::string>& reason) {
-  if (!reason) return std::nullopt;
-  return "cannot write " + (path == standardOutputPath ? std::string("to standard output") : path) + ": " + *reason;
+std::optional<std::string> failureLine(const std::string& path, const std::optional<WriteFailure>& failure) {
+  if (!failure) return std::nullopt;
+  const std::string where = failure->folder            ? "in " + *failure->folder
+                            : path == standardStreamPath ? std::string("to standard output")
+                                                         : path;
+  return "cannot write " + where + ": " + failure->reason;
 }
 
 }  // namespace
 
 std::optional<std::string> writePngFile(const std::string& path, const Frame& frame, int scale) {
   const auto png = encodeFramePng(frame, scale);
-  if (!png) return failureLine(path, "libpng could not encode the picture");
+  if (!png) return failureLine(path, WriteFailure{"libpng could not encode the picture", std::nullopt});
   return failureLine(path, writeOutputFile(path, *png));
 }
 

@@ -18,13 +18,10 @@ std::optional<std::string> frameStem(int number) {
 HeadlessHost::HeadlessHost(KeyScriptReader& script, std::string dateText, double walkLimit,
                            std::optional<FrameFolder> frames)
     : script_(script),
-      next_(script.next()),
+      typing_(script),
       dateText_(std::move(dateText)),
       walkLimit_(walkLimit),
-      frames_(std::move(frames)) {
-  // A group at the very start is typed during the title.
-  if (next_ && script_.startsWithGroup()) pressedGroup_ = next_->group;
-}
+      frames_(std::move(frames)) {}
 
 void HeadlessHost::present(const Screen& screen) {
   if (frames_) writeFrame(screen);
@@ -40,24 +37,20 @@ void HeadlessHost::writeFrame(const Screen& screen) {
   if (failure) throw HeadlessStop{HeadlessStop::Reason::outputFailed, *failure};
 }
 
-bool HeadlessHost::keyWaiting() { return next_ && next_->group == pressedGroup_; }
+bool HeadlessHost::keyWaiting() { return typing_.keyWaiting(); }
 
 std::string HeadlessHost::readKey() {
-  if (!keyWaiting()) {
+  if (!typing_.keyWaiting()) {
     if (++emptyPolls_ >= walkLimit_) throw HeadlessStop{HeadlessStop::Reason::walkLimit, {}};
     return {};
   }
   emptyPolls_ = 0;
-  std::string key = std::move(next_->text);
-  next_ = script_.next();
-  return key;
+  return typing_.readKey();
 }
 
 void HeadlessHost::waitForKey() {
   emptyPolls_ = 0;
-  if (keyWaiting()) return;
-  if (!next_) endOfScript();
-  pressedGroup_ = next_->group;
+  if (!typing_.keyWaiting() && !typing_.pressNextGroup()) endOfScript();
 }
 
 void HeadlessHost::endOfScript() const {
@@ -71,4 +64,4 @@ void HeadlessHost::pause(double) {}
 
 std::string HeadlessHost::dateText() { return dateText_; }
 
-bool HeadlessHost::scriptKeysUnread() const { return next_ || script_.error(); }
+bool HeadlessHost::scriptKeysUnread() const { return typing_.keysLeft() || script_.error(); }

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "hosts/common/key_script.h"
+#include "hosts/common/script_typing.h"
 #include "screen/host.h"
 
 // Ends a headless run from inside the program; the session catches it.
@@ -48,9 +48,7 @@ class HeadlessHost final : public Host {
   [[noreturn]] void endOfScript() const;
 
   KeyScriptReader& script_;
-  // The next key of the script, read ahead; it waits once its group is pressed.
-  std::optional<ScriptKey> next_;
-  std::uint64_t pressedGroup_ = 0;
+  ScriptTyping typing_;
   std::string dateText_;
   double walkLimit_;
   double emptyPolls_ = 0;

@@ -31,6 +31,7 @@ struct RunEnd {
 };
 
 std::string unreadableLine(const std::string& path, const std::string& reason) {
+  if (path == standardStreamPath) return "cannot read the keys from standard input: " + reason;
   return "cannot read the keys file " + path + ": " + reason;
 }
 
@@ -86,7 +87,9 @@ int writeOutputs(const HeadlessOptions& options, const Screen& screen, std::ostr
 
 // The keys file, open for reading.
 std::optional<int> openedKeysFile(const std::string& path, std::ostream& err) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A copy of standard input, which the script's end closes.
+  const int descriptor =
+      path == standardStreamPath ? fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0) : open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor >= 0) return descriptor;
   report(err, unreadableLine(path, std::strerror(errno)));
   return std::nullopt;
@@ -126,7 +129,7 @@ int runScript(ScriptBytes& bytes, const HeadlessOptions& options, std::ostream& 
 }  // namespace
 
 int runHeadless(const HeadlessOptions& options, std::ostream& err) {
-  if (options.pngFile == standardOutputPath && isatty(STDOUT_FILENO)) {
+  if (options.pngFile == standardStreamPath && isatty(STDOUT_FILENO)) {
     report(err, "a PNG is no text for the terminal; redirect standard output, as in --png - > picture.png");
     return exitUsage;
   }

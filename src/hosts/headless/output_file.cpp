@@ -11,38 +11,25 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+
+#include "hosts/native/temporary_file.h"
 
 namespace {
 
-std::string lastReason() { return std::strerror(errno); }
-
-std::optional<std::string> writeAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t count = write(descriptor, bytes.data(), bytes.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return lastReason();
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-  return std::nullopt;
+std::optional<WriteFailure> failed(std::optional<std::string> reason) {
+  if (!reason) return std::nullopt;
+  return WriteFailure{std::move(*reason), std::nullopt};
 }
 
-// Writes and closes; a failure of either is the first reason.
-std::optional<std::string> writeAndClose(int descriptor, std::string_view bytes) {
-  auto failure = writeAll(descriptor, bytes);
-  if (close(descriptor) != 0 && !failure) failure = lastReason();
-  return failure;
-}
+std::optional<WriteFailure> lastFailure() { return WriteFailure{std::strerror(errno), std::nullopt}; }
 
-std::optional<std::string> writeDirectly(const std::string& path, std::string_view bytes) {
+std::optional<WriteFailure> writeDirectly(const std::string& path, std::string_view bytes) {
   const int descriptor = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (descriptor < 0) return lastReason();
-  return writeAndClose(descriptor, bytes);
-}
-
-mode_t newFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+  if (descriptor < 0) return lastFailure();
+  auto failure = writeAllBytes(descriptor, bytes);
+  if (close(descriptor) != 0 && !failure) failure = std::strerror(errno);
+  return failed(std::move(failure));
 }
 
 std::string folderOf(const std::string& path) {
@@ -51,16 +38,29 @@ std::string folderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::optional<std::string> replaceWhole(const std::string& path, std::string_view bytes, mode_t mode) {
-  std::string temporary = folderOf(path) + "/.quolvane-XXXXXX";
-  const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
-  if (descriptor < 0) return lastReason();
-  auto failure = fchmod(descriptor, mode) == 0 ? std::nullopt : std::optional(lastReason());
-  const auto written = writeAndClose(descriptor, bytes);
-  if (!failure) failure = written;
-  if (!failure && rename(temporary.c_str(), path.c_str()) != 0) failure = lastReason();
-  if (failure) unlink(temporary.c_str());
-  return failure;
+// The owner and group of the file replaced, where the process may give them (root may, others
+// only a group of their own), then its permission bits, which a change of owner may have cleared.
+bool keepOwnerAndMode(int descriptor, const struct stat* replaced) {
+  if (!replaced) return fchmod(descriptor, newFileMode()) == 0;
+  if (fchown(descriptor, replaced->st_uid, replaced->st_gid) != 0) {
+    [[maybe_unused]] const int groupOnly = fchown(descriptor, static_cast<uid_t>(-1), replaced->st_gid);
+  }
+  return fchmod(descriptor, replaced->st_mode & 07777) == 0;
+}
+
+// The folder as a message names it: "." says little.
+std::string shownFolder(const std::string& path) {
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(path, error);
+  return error ? folderOf(path) : absolute.parent_path().lexically_normal().string();
+}
+
+std::optional<WriteFailure> replaceWhole(const std::string& path, std::string_view bytes, const struct stat* replaced) {
+  TemporaryFile file(folderOf(path));
+  if (file.failure()) return WriteFailure{*file.failure(), shownFolder(path)};
+  if (!keepOwnerAndMode(file.descriptor(), replaced)) return lastFailure();
+  file.write(bytes);
+  return failed(file.replace(path));
 }
 
 // The file a symbolic link names, so the link stays; the path itself when it names nothing yet.
@@ -71,11 +71,13 @@ std::string resolved(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> writeOutputFile(const std::string& path, std::string_view bytes) {
-  if (path == standardOutputPath) return writeAll(STDOUT_FILENO, bytes);
+std::optional<WriteFailure> writeOutputFile(const std::string& path, std::string_view bytes) {
+  if (path == standardStreamPath) return failed(writeAllBytes(STDOUT_FILENO, bytes));
   const std::string target = resolved(path);
   struct stat status {};
-  if (stat(target.c_str(), &status) != 0) return replaceWhole(target, bytes, newFileMode());
-  if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) return replaceWhole(target, bytes, status.st_mode & 07777);
+  if (stat(target.c_str(), &status) != 0) return replaceWhole(target, bytes, nullptr);
+  // The folder's permissions would let a rename replace a file that the user may not write.
+  if (S_ISREG(status.st_mode) && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return lastFailure();
+  if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) return replaceWhole(target, bytes, &status);
   return writeDirectly(target, bytes);
 }

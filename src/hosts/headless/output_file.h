@@ -7,10 +7,17 @@
 #include <string>
 #include <string_view>
 
-// The path that stands for standard output.
-inline constexpr std::string_view standardOutputPath = "-";
+#include "hosts/native/command_line.h"
+
+struct WriteFailure {
+  // The OS's reason.
+  std::string reason;
+  // The folder, when it is what refused: it takes no temporary file.
+  std::optional<std::string> folder;
+};
 
 // Writes `bytes` to `path` whole or not at all. A regular file, or one that does not exist yet, is
-// written to a temporary file in the same folder and renamed into place; a device or a pipe is
-// written directly; "-" is standard output. On a failure, returns the OS's reason.
-std::optional<std::string> writeOutputFile(const std::string& path, std::string_view bytes);
+// written to a temporary file in the same folder and renamed into place, with the owner and the
+// permission bits of the file it replaces; a file the user may not write is refused as the OS would
+// refuse it. A device or a pipe is written directly; "-" is standard output.
+std::optional<WriteFailure> writeOutputFile(const std::string& path, std::string_view bytes);

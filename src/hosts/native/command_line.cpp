@@ -7,30 +7,16 @@
 
 #include <algorithm>
 #include <charconv>
-#include <functional>
 #include <sstream>
 
 #include "hosts/common/date_text.h"
 #include "hosts/common/exit_status.h"
 #include "hosts/common/report.h"
+#include "hosts/native/help_text.h"
 
 namespace {
 
 constexpr int largestScale = 8;
-
-// A value that the checks below refuse, thrown out of CLI11's parse with a message of our own.
-struct Refused {
-  std::string message;
-};
-
-// The refusal as one line: an argument quoted in it may hold a newline or another control character.
-CommandLineExit usageError(std::string message) {
-  const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
-  std::replace_if(message.begin(), message.end(), isControl, '?');
-  std::ostringstream err;
-  report(err, message + "; see quolvane --help");
-  return {exitUsage, {}, err.str()};
-}
 
 template <typename Number>
 std::optional<Number> wholeNumber(const std::string& text) {
@@ -40,91 +26,177 @@ std::optional<Number> wholeNumber(const std::string& text) {
   return value;
 }
 
-int scaleOf(const std::string& text) {
+// CLI11 says a validator's refusal as "NAME: what"; these read on from the option's name.
+std::string scaleProblem(const std::string& text) {
   const auto scale = wholeNumber<int>(text);
-  if (!scale || *scale < 1 || *scale > largestScale) {
-    throw Refused{"--scale takes a whole number from 1 to " + std::to_string(largestScale) + ", not " + text};
-  }
-  return *scale;
+  if (scale && *scale >= 1 && *scale <= largestScale) return {};
+  return "takes a whole number from 1 to " + std::to_string(largestScale) + ", not " + text;
 }
 
-std::string dateOf(const std::string& text) {
-  auto date = dateTextOf(text);
-  if (!date) throw Refused{"--date takes a date that exists, as YYYY-MM-DD, not '" + text + "'"};
-  return *date;
-}
-
-double walkLimitOf(const std::string& text) {
+std::string walkLimitProblem(const std::string& text) {
   const auto limit = wholeNumber<long long>(text);
-  if (!limit || *limit < 1) throw Refused{"--walk-limit takes a whole number of at least 1, not '" + text + "'"};
-  return static_cast<double>(*limit);
+  return limit && *limit >= 1 ? "" : "takes a whole number of at least 1, not '" + text + "'";
 }
+
+std::string framesProblem(const std::string& text) {
+  return text == standardStreamPath ? "takes a folder, not -, since frames are files" : "";
+}
+
+std::string dateProblem(const std::string& text) {
+  return dateTextOf(text) ? "" : "takes a date that exists, as YYYY-MM-DD, not '" + text + "'";
+}
+
+std::string flagProblem(const std::string& text) { return text == "true" ? "" : "takes no value"; }
+
+// CLI11's refusal as one line of ours.
+std::string refusal(const CLI::App& app, const CLI::Error& error) {
+  std::string what = error.what();
+  const std::string name = what.substr(0, what.find(": "));
+  if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+    const std::string extra = app.remaining().front();
+    what = (extra.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") + extra + "'";
+  } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+    // An option given twice, or one whose value is missing at the end.
+    const CLI::Option* option = app.get_option_no_throw(name);
+    what = name + (option && option->count() > 1 ? " is given more than once" : " needs a value");
+  } else if (dynamic_cast<const CLI::ValidationError*>(&error)) {
+    what = name + " " + what.substr(std::min(what.size(), name.size() + 2));
+  } else if (dynamic_cast<const CLI::RequiresError*>(&error)) {
+    // As the other lines say it: "--png needs --headless".
+    what.replace(what.find(" requires "), 10, " needs ");
+  }
+  std::ostringstream line;
+  report(line, what + "; see quolvane --help");
+  return line.str();
+}
+
+CommandLineExit usageError(const std::string& message) {
+  std::ostringstream err;
+  report(err, message + "; see quolvane --help");
+  return {exitUsage, {}, err.str()};
+}
+
+// The usage lines and the description before CLI11's list of options, which is in groups of the
+// window's and the headless run's options, and the keys and exit statuses after it.
+class HelpFormat final : public CLI::Formatter {
+ public:
+  HelpFormat() { column_width(21); }
+  std::string make_usage(const CLI::App*, std::string) const override { return helpIntroduction; }
+  std::string make_description(const CLI::App*) const override { return {}; }
+  // The value's name alone, without CLI11's notes of what an option needs and excludes: the groups'
+  // titles say that.
+  std::string make_option_opts(const CLI::Option* option) const override {
+    return option->get_option_text().empty() ? "" : " " + option->get_option_text();
+  }
+  std::string make_option_name(const CLI::Option* option, bool) const override {
+    std::string names = option->get_name(false, true);
+    for (auto comma = names.find(','); comma != std::string::npos; comma = names.find(',', comma + 2)) {
+      names.insert(comma + 1, " ");
+    }
+    return names;
+  }
+  std::string make_group(std::string group, bool, std::vector<const CLI::Option*> options) const override {
+    std::string text = group + ":\n";
+    for (const CLI::Option* option : options) text += make_option(option, false);
+    return text;
+  }
+};
 
 class Grammar {
  public:
   Grammar() {
-    app_.set_help_flag("-h,--help");
-    app_.set_version_flag("--version", QUOLVANE_VERSION_TEXT);
-    headlessFlag_ = flag("--headless");
+    app_.formatter(std::make_shared<HelpFormat>());
+    app_.footer(helpFooter);
+    app_.failure_message([](const CLI::App* app, const CLI::Error& error) { return refusal(*app, error); });
     addWindowOptions();
     addHeadlessOptions();
+    // Last, so that they are listed last.
+    app_.set_help_flag("-h,--help", "show this text")->group(helpOtherGroup);
+    app_.set_version_flag("--version", QUOLVANE_VERSION_TEXT, "show the program's name and version")
+        ->group(helpOtherGroup);
   }
 
   CommandLine parse(const std::vector<std::string>& arguments) {
     try {
       // CLI11 takes the arguments last first.
-      std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+      std::vector<std::string> reversed = withEmptyValuesApart(arguments);
+      std::reverse(reversed.begin(), reversed.end());
       app_.parse(reversed);
-    } catch (const Refused& refused) {
-      return usageError(refused.message);
-    } catch (const CLI::CallForHelp&) {
-      return CommandLineExit{exitDone, usageText, {}};
-    } catch (const CLI::CallForVersion& version) {
-      return CommandLineExit{exitDone, version.what() + std::string("\n"), {}};
     } catch (const CLI::ParseError& error) {
-      return usageError(problem(error, arguments));
+      std::ostringstream out;
+      std::ostringstream err;
+      const int status = app_.exit(error, out, err) == 0 ? exitDone : exitUsage;
+      return CommandLineExit{status, out.str(), err.str()};
     }
     return chosenRun();
   }
 
  private:
   void addWindowOptions() {
-    fullscreen_ = flag("--fullscreen");
-    windowOnly_ = {fullscreen_};
-    // The window's factor; headless, how much larger the pictures are written.
-    value("--scale", [this](const std::string& text) { window_.scale = headless_.scale = scaleOf(text); });
+    CLI::Option* scale = value(
+        "--scale", "N",
+        "scale the window by N, 1 to 8; by default, and at most, the largest factor that\n"
+        "fits 90 % of the desktop. Headless: the pictures N times larger, each pixel an\n"
+        "N x N block",
+        scaleProblem, [this](const std::string& text) { window_.scale = headless_.scale = *wholeNumber<int>(text); });
+    // Before --headless, so that CLI11 names it first when both are given.
+    fullscreen_ = flag("--fullscreen", "start in fullscreen, which shows the screen as large as the display holds");
+    fullscreen_->group(helpWindowGroup);
+    scale->group(helpWindowGroup);
   }
 
   void addHeadlessOptions() {
+    headlessFlag_ = flag("--headless", "run without a window; the options below need it");
+    headlessFlag_->group(helpHeadlessGroup);
+    fullscreen_->excludes(headlessFlag_);
     // A key script may be any text, "--" or "-h" too.
-    keys_ = app_.add_option("--keys")->each([this](const std::string& text) { headless_.keys = text; });
-    keysFile_ = value("--keys-file", [this](const std::string& text) { headless_.keysFile = text; });
-    headlessOnly_ = {
+    keys_ = app_.add_option("--keys",
+                            "keys to type, UTF-8: each character one key; <Name> a named key\n"
+                            "(Enter Esc Tab Backspace Space Up Down Left Right Home End PgUp PgDn\n"
+                            "Ins Del F1..F12, <#XX> the scan code XX, <lt> <gt> <lb> <rb> for < > [ ]);\n"
+                            "[..] keys pressed together. Newlines and tabs are skipped")
+                ->option_text("SCRIPT")
+                ->each([this](const std::string& text) { headless_.keys = text; });
+    keysFile_ = value("--keys-file", "FILE", "read the script from FILE; - for standard input", nullptr,
+                      [this](const std::string& text) { headless_.keysFile = text; });
+    keys_->excludes(keysFile_);
+    CLI::Option* const headlessOnly[] = {
         keys_,
         keysFile_,
-        value("--png", [this](const std::string& text) { headless_.pngFile = text; }),
-        value("--text", [this](const std::string& text) { headless_.textFile = text; }),
-        value("--frames", [this](const std::string& text) { headless_.framesDirectory = text; }),
-        value("--date", [this](const std::string& text) { headless_.date = dateOf(text); }),
-        value("--walk-limit", [this](const std::string& text) { headless_.walkLimit = walkLimitOf(text); }),
+        value("--png", "FILE", "write the last frame as an indexed PNG; - for standard output, not a terminal",
+              nullptr, [this](const std::string& text) { headless_.pngFile = text; }),
+        value("--text", "FILE", "write the last frame's text as 30 UTF-8 lines; - for standard output", nullptr,
+              [this](const std::string& text) { headless_.textFile = text; }),
+        value("--frames", "DIR",
+              "write DIR/000001.png and DIR/000001.txt ... at every pause and key request,\n"
+              "into a new or empty folder; a run stops before frame 1000000",
+              framesProblem, [this](const std::string& text) { headless_.framesDirectory = text; }),
+        value("--date", "YYYY-MM-DD", "the date the title shows (default: today)", dateProblem,
+              [this](const std::string& text) { headless_.date = dateTextOf(text); }),
+        value("--walk-limit", "N", "end a drawing that polled the keyboard N times without a key (100000)",
+              walkLimitProblem,
+              [this](const std::string& text) {
+                headless_.walkLimit = static_cast<double>(*wholeNumber<long long>(text));
+              }),
     };
+    for (CLI::Option* option : headlessOnly) option->needs(headlessFlag_)->group(helpHeadlessGroup);
   }
 
   // An option without a value, such as --fullscreen=yes, is refused like a value left out elsewhere.
-  CLI::Option* flag(const std::string& name) {
-    const auto refuseValue = [name](const std::string& text) {
-      if (text != "true") throw Refused{name + " takes no value"};
-    };
-    return app_.add_flag(name)->multi_option_policy(CLI::MultiOptionPolicy::Throw)->each(refuseValue);
+  CLI::Option* flag(const std::string& name, const std::string& description) {
+    return app_.add_flag(name, description)->multi_option_policy(CLI::MultiOptionPolicy::Throw)->check(flagProblem);
   }
 
-  // An option that takes a file, a folder, a date or a number: a value that is empty or names an
-  // option was left out.
-  CLI::Option* value(const std::string& name, std::function<void(const std::string&)> set) {
-    return app_.add_option(name)->each([this, name, set](const std::string& text) {
-      if (text.empty() || namesAnOption(text)) throw Refused{name + " needs a value"};
-      set(text);
-    });
+  // An option that takes a file, a folder, a date or a number. A value that is empty or names an
+  // option was left out; one that `problem` refuses is wrong. CLI11 checks both in this order, then sets it.
+  CLI::Option* value(const std::string& name, const std::string& valueName, const std::string& description,
+                     std::string (*problem)(const std::string&), const std::function<void(const std::string&)>& set) {
+    const auto valueGiven = [this](const std::string& text) {
+      return text.empty() || namesAnOption(text) ? std::string("needs a value") : std::string();
+    };
+    CLI::Option* option = app_.add_option(name, description)->option_text(valueName)->check(valueGiven);
+    if (problem) option->check(problem);
+    return option->each(set);
   }
 
   bool namesAnOption(const std::string& text) const {
@@ -134,39 +206,28 @@ class Grammar {
                        [&name](const CLI::Option* option) { return option->check_name(name); });
   }
 
-  // CLI11's own refusals, said as the other usage errors are.
-  std::string problem(const CLI::ParseError& error, const std::vector<std::string>& arguments) const {
-    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
-      const std::string extra = app_.remaining().front();
-      return (extra.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") + extra + "'";
-    }
-    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
-      for (const CLI::Option* option : app_.get_options()) {
-        if (option->count() > 1) return option->get_name() + " is given more than once";
+  // "--keys=" is the empty value, as "--keys ''" is: CLI11 would take the next argument instead.
+  std::vector<std::string> withEmptyValuesApart(const std::vector<std::string>& arguments) const {
+    std::vector<std::string> apart;
+    for (const std::string& argument : arguments) {
+      const bool emptyValue = argument.size() > 3 && argument.rfind("--", 0) == 0 && argument.back() == '=';
+      const std::string name = argument.substr(0, argument.size() - 1);
+      const CLI::Option* option = emptyValue ? app_.get_option_no_throw(name) : nullptr;
+      if (option && option->get_expected_min() > 0) {
+        apart.insert(apart.end(), {name, ""});
+      } else {
+        apart.push_back(argument);
       }
-      // Otherwise the last argument is an option whose value is missing.
-      return arguments.back().substr(0, arguments.back().find('=')) + " needs a value";
     }
-    return error.what();
+    return apart;
   }
 
+  // What CLI11 has no rule for.
   CommandLine chosenRun() {
-    const bool headless = headlessFlag_->count() > 0;
-    for (const CLI::Option* option : headlessOnly_) {
-      if (!headless && option->count() > 0) return usageError(option->get_name() + " needs --headless");
-    }
-    for (const CLI::Option* option : windowOnly_) {
-      if (headless && option->count() > 0) {
-        return usageError(option->get_name() + " is for the window, not --headless");
-      }
-    }
-    if (keys_->count() > 0 && keysFile_->count() > 0) {
-      return usageError("give either --keys or --keys-file, not both");
-    }
-    if (headless_.pngFile == "-" && headless_.textFile == "-") {
+    if (headless_.pngFile == standardStreamPath && headless_.textFile == standardStreamPath) {
       return usageError("--png - and --text - would both write to standard output; give one of them a file");
     }
-    if (headless) return headless_;
+    if (headlessFlag_->count() > 0) return headless_;
     window_.fullscreen = fullscreen_->count() > 0;
     return window_;
   }
@@ -176,8 +237,6 @@ class Grammar {
   CLI::Option* fullscreen_ = nullptr;
   CLI::Option* keys_ = nullptr;
   CLI::Option* keysFile_ = nullptr;
-  std::vector<CLI::Option*> windowOnly_;
-  std::vector<CLI::Option*> headlessOnly_;
   WindowOptions window_;
   HeadlessOptions headless_;
 };

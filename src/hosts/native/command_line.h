@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -13,10 +14,12 @@ struct WindowOptions {
   bool fullscreen = false;
 };
 
+// The file name that stands for standard input (--keys-file) or standard output (--png, --text).
+inline constexpr std::string_view standardStreamPath = "-";
+
 struct HeadlessOptions {
   std::optional<std::string> keys;
   std::optional<std::string> keysFile;
-  // "-" for either: standard output.
   std::optional<std::string> pngFile;
   std::optional<std::string> textFile;
   std::optional<std::string> framesDirectory;
@@ -36,6 +39,3 @@ using CommandLine = std::variant<WindowOptions, HeadlessOptions, CommandLineExit
 
 // The arguments after the program name, in one grammar for the window and the headless run.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
-
-// --help prints it: the window's options, then the headless run's.
-extern const char* const usageText;

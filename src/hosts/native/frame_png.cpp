@@ -65,9 +65,3 @@ std::optional<std::string> encodeFramePng(const Frame& frame, int scale) {
   if (!png_image_write_to_memory(&image, buffer.get(), &size, 0, pixels, 0, colourMap.data())) return std::nullopt;
   return std::string(buffer.get(), size);
 }
-
-bool writeFramePng(const Frame& frame, const std::string& path) {
-  const ColourMap colourMap = colourMapOf(frame);
-  png_image image = imageOf(1);
-  return png_image_write_to_file(&image, path.c_str(), 0, frame.pixels.data(), 0, colourMap.data()) != 0;
-}

@@ -11,6 +11,3 @@
 // The frame as an indexed PNG whose 16 palette entries are the colours as they show now, each pixel
 // an N x N block at scale N. Nothing if libpng fails, which only running out of memory makes it do.
 std::optional<std::string> encodeFramePng(const Frame& frame, int scale);
-
-// The same picture at scale 1, written to `path`.
-bool writeFramePng(const Frame& frame, const std::string& path);

@@ -3,6 +3,8 @@
 
 #include "hosts/window/screenshot.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -11,31 +13,58 @@
 #include "hosts/common/local_time.h"
 #include "hosts/common/report.h"
 #include "hosts/native/frame_png.h"
+#include "hosts/native/temporary_file.h"
 
 namespace {
 
-std::filesystem::path freeName() {
+// Screenshots of one second are numbered -2, -3 ...; past this many something is wrong.
+constexpr int mostNamesASecond = 1000;
+
+struct Saved {
+  std::string name;
+  std::optional<std::string> failure;
+  // The current folder refused the temporary file.
+  bool folderFailed = false;
+};
+
+std::string lastReason() { return std::strerror(errno); }
+
+// The first free name of this second. A name that is taken, by a symbolic link too, is passed by:
+// the file is only ever given a name where nothing is.
+Saved saveAsNewFile(const std::string& png) {
   const std::string stem = "quolvane-" + localTimeText("%Y%m%d-%H%M%S");
-  std::filesystem::path name = stem + ".png";
-  for (int number = 2; std::filesystem::exists(name); ++number) name = stem + "-" + std::to_string(number) + ".png";
-  return name;
+  Saved saved{stem + ".png", std::nullopt};
+  TemporaryFile file(".");
+  if (file.failure()) return {saved.name, file.failure(), true};
+  if (fchmod(file.descriptor(), newFileMode()) != 0) return {saved.name, lastReason()};
+  file.write(png);
+  if (file.failure()) return {saved.name, file.failure()};
+  for (int number = 2;; ++number) {
+    const int error = file.placeNew(saved.name);
+    if (error == 0) return saved;
+    if (error != EEXIST || number > mostNamesASecond) return {saved.name, std::strerror(error)};
+    saved.name = stem + "-" + std::to_string(number) + ".png";
+  }
+}
+
+// Where it went, as stderr names it.
+std::string shownFolder() {
+  std::error_code error;
+  const auto folder = std::filesystem::current_path(error);
+  return error ? std::string("the current folder") : folder.string();
 }
 
 }  // namespace
 
 std::string saveScreenshot(const Frame& frame) {
-  const std::filesystem::path name = freeName();
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::absolute(name, error);
-  const std::string shown = (error ? name : path).string();
-  errno = 0;
-  if (writeFramePng(frame, name.string())) {
-    report(std::cerr, "saved the screen as " + shown);
-    return "saved " + name.string();
+  const auto png = encodeFramePng(frame, 1);
+  const Saved saved = png ? saveAsNewFile(*png) : Saved{"quolvane.png", "libpng could not encode the picture"};
+  if (!saved.failure) {
+    report(std::cerr, "saved the screen as " + (std::filesystem::path(shownFolder()) / saved.name).string());
+    return "saved " + saved.name;
   }
-  // libpng leaves the reason of a failed open or write in errno.
-  const std::string reason = errno != 0 ? std::strerror(errno) : "libpng failed";
-  report(std::cerr,
-         "cannot write " + shown + " (" + reason + "); check that the current folder is writable and has room");
-  return "cannot save " + name.string() + ": " + reason;
+  const std::string what = saved.folderFailed ? "in " + shownFolder() : saved.name;
+  report(std::cerr, "cannot write " + what + " (" + *saved.failure +
+                        "); check that the current folder is writable and has room");
+  return "cannot save " + saved.name + ": " + *saved.failure;
 }

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include "hosts/common/date_text.h"
+#include "hosts/common/report.h"
 #include "hosts/window/copied_text.h"
 #include "hosts/window/screenshot.h"
 #include "hosts/window/window_stops.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr auto frameTime = std::chrono::milliseconds(16);
 constexpr auto titleNoteTime = std::chrono::seconds(3);
+// SDL waits this long for the clipboard's owner to answer, and then gives "", as for an empty clipboard.
+constexpr auto clipboardWait = std::chrono::seconds(1);
 
 }  // namespace
 
@@ -130,21 +134,36 @@ void WindowHost::run(WindowShortcut shortcut) {
       video_.toggleFullscreen();
       break;
     case WindowShortcut::saveScreen:
-      if (!screen_) break;
-      video_.showTitleNote(saveScreenshot(screen_->frame));
-      titleNoteEnd_ = Clock::now() + titleNoteTime;
+      if (screen_) showNote(saveScreenshot(screen_->frame));
       break;
     case WindowShortcut::copyText:
       if (screen_) SDL_SetClipboardText(copiedText(screen_->text).c_str());
       break;
     case WindowShortcut::pasteText:
-      if (char* text = SDL_GetClipboardText()) {
-        keys_.settle();
-        keys_.type(text);
-        SDL_free(text);
-      }
+      paste();
       break;
   }
+}
+
+// The clipboard's owner may hang; SDL then gives up after a second, which only the time tells.
+void WindowHost::paste() {
+  const auto start = Clock::now();
+  char* text = SDL_GetClipboardText();
+  const bool empty = !text || *text == '\0';
+  if (!empty) {
+    keys_.settle();
+    keys_.type(text);
+  }
+  SDL_free(text);
+  if (empty && Clock::now() - start >= clipboardWait) {
+    report(std::cerr, "the clipboard's owner did not answer within a second, so nothing was pasted; copy the text again");
+    showNote("the clipboard did not answer within a second");
+  }
+}
+
+void WindowHost::showNote(const std::string& note) {
+  video_.showTitleNote(note);
+  titleNoteEnd_ = Clock::now() + titleNoteTime;
 }
 
 // A click on a word of the menu bar types its hot key.

@@ -41,12 +41,14 @@ class WindowHost final : public Host {
   void handle(const SDL_Event& event);
   void pressKey(const SDL_KeyboardEvent& event);
   void run(WindowShortcut shortcut);
+  void paste();
+  void showNote(const std::string& note);
   void click(const SDL_MouseButtonEvent& event);
 
   WindowVideo video_;
   KeyBuffer keys_;
   const Screen* screen_ = nullptr;
   Clock::time_point nextUpdate_{};
-  // When the note in the title, after a screenshot, is to go.
+  // When the note in the title, after a screenshot or a paste that failed, is to go.
   std::optional<Clock::time_point> titleNoteEnd_;
 };

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "hosts/native/help_text.h"
+
+const char* const helpIntroduction =
+    "usage: quolvane [--scale N] [--fullscreen]\n"
+    "       quolvane --headless [--keys SCRIPT | --keys-file FILE] [--png FILE] [--text FILE]\n"
+    "                [--frames DIR] [--scale N] [--date YYYY-MM-DD] [--walk-limit N]\n"
+    "       quolvane --help | --version\n"
+    "\n"
+    "Steps through the tree of Pythagorean triples with single keys and draws each triple.\n"
+    "An option's value follows it as --scale 2 or --scale=2; each option is given at most once.\n"
+    "\n";
+
+const char* const helpWindowGroup =
+    "In a window titled quolvane, which shows the 640 x 480 screen scaled by a whole factor";
+
+const char* const helpHeadlessGroup =
+    "Headless, without a window: the script's keys are typed, and the screen written out at the end";
+
+const char* const helpOtherGroup = "About the program";
+
+const char* const helpFooter =
+    "In the window, Alt+Enter toggles fullscreen. PrintScreen or Ctrl+S saves the screen as\n"
+    "quolvane-YYYYMMDD-HHMMSS.png in the current folder. Ctrl+C copies the screen's text, Ctrl+V\n"
+    "types the clipboard's text, and a click on a word of the menu bar types its key. Q ends the\n"
+    "program, and so does closing the window.\n"
+    "\n"
+    "The N key asks for m,n or for a triple a,b,c. For m,n, m is held within 2 to 100, an n above m\n"
+    "becomes m-1, and n is rounded to the other parity than m (down by one for an odd m, up for an\n"
+    "even m); then m must be whole and n at least 1, below m and without a common factor with m; the\n"
+    "triple is m*m-n*n, 2*m*n, m*m+n*n. For a,b,c, three whole numbers of any size in digits alone,\n"
+    "the legs in either order, with a*a+b*b = c*c and no common factor. Enter at the \"?\" that\n"
+    "follows starts from the triple; Esc cancels the entry; an entry that breaks these rules is\n"
+    "refused with a message and changes nothing.\n"
+    "\n"
+    "Exit status: 0 done (after Q, at the end of the script, or when the window is closed);\n"
+    "1 a file could not be read or written; 2 bad usage or script, or no display is usable for the\n"
+    "window; 3 the walk limit ended the run before all keys were typed, or the display refused the\n"
+    "window; 4 the window program, which quolvane starts from lib/quolvane beside it, is missing;\n"
+    "5 the display went away under the window.";
