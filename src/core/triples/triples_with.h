@@ -27,10 +27,11 @@ enum class TripleOrder {
   // By c, then by the odd leg.
   byHypotenuse,
   // Too many to sort in time: first those with n as their hypotenuse, then those with n as a leg. In
-  // each group the rows count in binary through the subsets of n's prime powers but its largest, the
-  // smallest prime the lowest bit. A hypotenuse row takes the Gaussian prime of each power in the
-  // subset conjugated; a leg row splits n (n / 2 when n is even) into the product u of the subset and
-  // v = n / u, the legs' m + n and m - n (m and n when n is even). Row 0 of the legs has u = 1.
+  // each group the rows count in binary through the subsets of n's prime powers but the largest, the
+  // smallest prime the lowest bit. A hypotenuse row is the product over n's prime powers p^e of
+  // (m + ni)^e, where p = m² + n² and m > n, conjugated for the powers in its subset. A leg row splits n (n / 2 when n is even) into u, the product of its subset, times v; its
+  // Euclid pair is (u + v) / 2, |u - v| / 2, or for an even n the larger and the smaller of u and v.
+  // Row 0 of the legs has u = 1.
   byPrimeSubsets,
 };
 
