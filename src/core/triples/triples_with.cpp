@@ -123,20 +123,25 @@ TriplesStatus TriplesWith::find(const Whole& n, WorkBudget& budget) {
   return TriplesStatus::found;
 }
 
+// Rows with n as hypotenuse have c = n, below any other's, and go first, by their odd leg. With n as a
+// leg, c grows with n of the pair (here k): c = n + 2k² for an odd n, and (m - k)² + n for an even n.
 // The order is sorted rather than the rows, which are large to move.
 void TriplesWith::sortAll() {
   std::vector<EuclidPair> pairs;
   pairs.reserve(count());
   if (hypotenuseCount_ != 0) gaussianProducts(gaussianPowers_, 0, gaussianPowers_.back(), pairs);
   splits(legPowers_, 0, 1, legPowers_.back(), evenLeg_, pairs);
-  std::vector<Triple> keys;
+  std::vector<Whole> keys;
   keys.reserve(count());
-  for (const EuclidPair& pair : pairs) keys.push_back(oddLegFirst(pair));
+  for (std::uint64_t i = 0; i < count(); ++i) {
+    const EuclidPair& pair = pairs[i];
+    keys.push_back(i < hypotenuseCount_ ? Whole(pair.m * pair.m - pair.n * pair.n) : evenLeg_ ? Whole(pair.m - pair.n) : pair.n);
+  }
   std::vector<std::uint32_t> order(count());
   std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) {
-    return keys[x].c != keys[y].c ? keys[x].c < keys[y].c : keys[x].a < keys[y].a;
-  });
+  const auto byKey = [&](std::uint32_t x, std::uint32_t y) { return keys[x] < keys[y]; };
+  std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(hypotenuseCount_), byKey);
+  std::sort(order.begin() + static_cast<std::ptrdiff_t>(hypotenuseCount_), order.end(), byKey);
   sorted_.reserve(count());
   for (const std::uint32_t index : order) sorted_.push_back(std::move(pairs[index]));
 }
