@@ -38,8 +38,9 @@ enum class MnRule {
 };
 
 EuclidPair applied(MnRule rule, const EuclidPair& pair);
-// The rule by which the step A, S or D makes the child of `parent`. S is always 2m + n; A and D
-// depend on which leg of the parent is odd: A keeps c - b and D keeps c - a, a being the shorter leg.
+// The rule by which the step A, S or D makes the child of `parent`. S is always 2m + n, m. A keeps
+// c - b, and D makes the parent's c - a the child's c - b (a the shorter leg, b the longer), so their
+// rules depend on whether the parent's odd leg is the shorter.
 MnRule ruleOfStep(char letter, const EuclidPair& parent);
 // The step letter of the rule that makes a child of `parent`.
 char letterOfRule(MnRule rule, const EuclidPair& parent);
