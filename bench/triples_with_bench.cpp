@@ -43,7 +43,7 @@ void findTriplesBench(benchmark::State& state, const char* number) {
 // The facts page of the triple 1,000 S steps out, 766 digits: its ways in both trees, its neighbours,
 // and its sides, all too large to factor.
 void factsAtThousandSSteps(benchmark::State& state) {
-  EuclidPair pair = basePair;
+  EuclidPair pair = basePair();
   for (int i = 0; i < 1000; ++i) pair = applied(MnRule::twoMPlusN, pair);
   const Triple triple = legsInOrder(pair);
   for (auto _ : state) {

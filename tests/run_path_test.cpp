@@ -48,7 +48,7 @@ TEST(RunPath, KnownWays) {
     EuclidPair pair;
     std::string runs;
   } cases[] = {
-      {"3, 4, 5", basePair, ""},
+      {"3, 4, 5", basePair(), ""},
       {"the example triple", {55, 16}, "S1 A1 D1 A1 D1"},
       {"odd leg 2k + 1 lies k - 1 steps out along A", {(nearTwoTo64 + 1) / 2, (nearTwoTo64 - 1) / 2},
        "A9223372036854775777"},

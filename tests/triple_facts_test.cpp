@@ -148,7 +148,7 @@ TEST(TripleFacts, SideFactors) {
     std::uint64_t work;
     const char *hypotenuse, *oddLeg, *evenLeg;
   } cases[] = {
-      {"3, 4, 5", basePair, sideFactorWork, "5", "3", "2^2"},
+      {"3, 4, 5", basePair(), sideFactorWork, "5", "3", "2^2"},
       {"the example triple", {55, 16}, sideFactorWork, "17 193", "3 13 71", "2^5 5 11"},
       // Legs of 50 digits, from m - n, m + n, m and n of 25 digits or fewer; c has 51.
       {"legs from their factors", {Whole("10000169438543008641744890"), Whole("1000149991540834626269691")},

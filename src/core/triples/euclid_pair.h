@@ -14,7 +14,7 @@ struct EuclidPair {
   Whole n = 0;
 };
 
-inline const EuclidPair basePair{2, 1};
+inline EuclidPair basePair() { return {2, 1}; }
 
 bool operator==(const EuclidPair& x, const EuclidPair& y);
 

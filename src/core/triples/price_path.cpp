@@ -9,7 +9,7 @@
 std::string pricePath(const EuclidPair& pair) {
   std::string newestFirst;
   EuclidPair at = pair;
-  while (!(at == basePair)) {
+  while (!(at == basePair())) {
     if (bit_test(at.m, 0)) {
       at.n >>= 1;
       at.m -= at.n;

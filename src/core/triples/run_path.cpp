@@ -72,7 +72,7 @@ Whole depthOf(const RunPath& path) {
 }
 
 EuclidPair pairAt(const RunPath& path) {
-  EuclidPair pair = basePair;
+  EuclidPair pair = basePair();
   for (const Run& run : path) {
     if (run.letter == 'A' && ruleOfStep('A', pair) == MnRule::twoMMinusN) {
       const Whole d = pair.m - pair.n;
