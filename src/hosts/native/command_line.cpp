@@ -64,7 +64,7 @@ class Grammar {
  public:
   Grammar() {
     app_.set_help_flag("-h,--help");
-    app_.set_version_flag("--version", QUOLVANE_VERSION_TEXT);
+    app_.set_version_flag("--version", QUOLVANE_VERSION_TEXT "\nLicence: GPL-3.0-or-later, without warranty");
     headlessFlag_ = flag("--headless");
     addWindowOptions();
     addHeadlessOptions();
