@@ -5,7 +5,8 @@
 # error or warning fails, and so do the hardening tags, which lintian shows only as information.
 set -euo pipefail
 deb=$(echo "$1"/*.deb)
-report=$(lintian --display-info --fail-on none "$deb" 2>/dev/null)
+# lintian says on stderr that it runs as root, where the tests do; anything else there is shown.
+report=$(lintian --display-info --fail-on none "$deb" 2> >(grep -v 'running with root privileges' >&2))
 [[ -z "$report" ]] || echo "$report"
 hardening='hardening-no-(relro|bindnow|fortify-functions|pie)'
 if grep -Eq "^[EW]: |: $hardening" <<<"$report"; then
