@@ -35,9 +35,10 @@ TEST(CommandLine, HelpListsEveryOptionOfBothModes) {
 }
 
 TEST(CommandLine, OneGrammarForBothModes) {
+  const std::string version = "quolvane 1.0\nLicence: GPL-3.0-or-later, without warranty\n";
   const CliCase cases[] = {
-      {"version", {"--version"}, 0, "", "quolvane 1.0\n"},
-      {"version, headless", {"--headless", "--version"}, 0, "", "quolvane 1.0\n"},
+      {"version", {"--version"}, 0, "", version},
+      {"version, headless", {"--headless", "--version"}, 0, "", version},
       {"a value after =", {"--headless", "--keys=<F7><Del><#1F>Q", "--walk-limit=5"}, 0, ""},
       {"a script of two - keys", {"--headless", "--keys", "--"}, 0, ""},
       {"a script that looks like an option", {"--headless", "--keys", "-h"}, 0, ""},

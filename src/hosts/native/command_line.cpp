@@ -112,7 +112,8 @@ class Grammar {
     addHeadlessOptions();
     // Last, so that they are listed last.
     app_.set_help_flag("-h,--help", "show this text")->group(helpOtherGroup);
-    app_.set_version_flag("--version", QUOLVANE_VERSION_TEXT, "show the program's name and version")
+    app_.set_version_flag("--version", QUOLVANE_VERSION_TEXT "\nLicence: GPL-3.0-or-later, without warranty",
+                          "show the program's name, version and licence")
         ->group(helpOtherGroup);
   }
 
