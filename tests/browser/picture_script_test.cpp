@@ -14,7 +14,7 @@ namespace {
 
 Triple afterA(int steps) {
   Triple triple = baseTriple;
-  for (int i = 0; i < steps; ++i) stepA(triple.a, triple.b, triple.c);
+  for (int i = 0; i < steps; ++i) stepA(triple);
   return triple;
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 // Fixes the window of modes 1 to 3 from the given triple: world units per pixel, from the origin pixel
 // and the pixel spans, which are fixed.
-void setUpWindow(Screen& screen, double mode, const Triple& given, int shift) {
+void setUpWindow(Screen& screen, int mode, const Triple& given, int shift) {
   const DrawnTriple t = drawnTriple(given, shift);
   if (mode == 1) {
     const double scale = (t.a + t.c) / 420;
@@ -36,7 +36,7 @@ void setUpWindow(Screen& screen, double mode, const Triple& given, int shift) {
 }
 
 // The pass's letter goes to the walk, and its colour code is returned.
-double classify(Walk& walk, const Triple& t) {
+int classify(Walk& walk, const Triple& t) {
   walk.letter = sequenceLetter(t, walk.parent);
   if (t.c == 5) {
     walk.letter = 'E';
@@ -46,7 +46,7 @@ double classify(Walk& walk, const Triple& t) {
   return seqColourOf(walk.letter);
 }
 
-void drawPass(Screen& screen, Walk& walk, double mode, const Triple& t, int shift, double seqColour) {
+void drawPass(Screen& screen, Walk& walk, int mode, const Triple& t, int shift, int seqColour) {
   const Pass pass{drawnTriple(t, shift), walk.letter == 'E', walk.depth, seqColour};
   if (mode == 1) drawMode1(screen, pass, t, walk.prevEdge);
   if (mode == 2) drawMode2(screen, pass);
@@ -56,7 +56,7 @@ void drawPass(Screen& screen, Walk& walk, double mode, const Triple& t, int shif
 
 }  // namespace
 
-DrawnWalk drawTriple(Screen& screen, Host& host, double mode, Whole a, Whole b, Whole c) {
+DrawnWalk drawTriple(Screen& screen, Host& host, int mode, Whole a, Whole b, Whole c) {
   Walk walk;
   // Mode 5 clears the screen and draws the menu itself, before anything can be seen.
   if (mode != 5) {
@@ -69,8 +69,8 @@ DrawnWalk drawTriple(Screen& screen, Host& host, double mode, Whole a, Whole b, 
   setUpWindow(screen, mode, triple, shift);
   for (;;) {
     walk.parent = triple;
-    stepBack(walk.parent.a, walk.parent.b, walk.parent.c);
-    const double seqColour = classify(walk, triple);
+    stepBack(walk.parent);
+    const int seqColour = classify(walk, triple);
     if (mode == 5) {
       drawMode5(screen);
       return {seqColour, false};

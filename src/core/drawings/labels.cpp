@@ -20,7 +20,7 @@ bool digitNear(const TextShadow& text, int row, int column, int width) {
 
 }  // namespace
 
-void printLabel(Screen& screen, double row, double column, std::string_view text) {
+void printLabel(Screen& screen, int row, int column, std::string_view text) {
   setTextCursor(screen, row, column);
   if (!digitNear(screen.text, static_cast<int>(row), static_cast<int>(column), static_cast<int>(text.size()))) {
     printText(screen, text);

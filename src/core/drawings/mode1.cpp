@@ -8,7 +8,7 @@
 namespace {
 
 // One of the eight equal triangles of the rectangle, filled, with the horizontal through the centre.
-void drawFirstPassTriangle(Screen& screen, double a, double b, double c, double seqColour) {
+void drawFirstPassTriangle(Screen& screen, double a, double b, double c, int seqColour) {
   drawLine(screen, -c, c, 3 * c, c, 8);
   drawLine(screen, c, c, c - b, c + a, seqColour);
   drawLine(screen, c, c + a, c - b, c + a, seqColour);
@@ -17,7 +17,7 @@ void drawFirstPassTriangle(Screen& screen, double a, double b, double c, double 
 }
 
 // Wide, 2b across, or tall, 2a across.
-void drawRectangle(Screen& screen, const DrawnTriple& t, bool wide, double seqColour) {
+void drawRectangle(Screen& screen, const DrawnTriple& t, bool wide, int seqColour) {
   if (wide) {
     drawBox(screen, t.c - t.b, t.c - t.a, t.c + t.b, t.c + t.a, 8 + seqColour);
   } else {

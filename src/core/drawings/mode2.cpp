@@ -25,7 +25,7 @@ void drawChords(Screen& screen, double a, double b) {
 }
 
 // The outline of the union of the two rectangles, counter-clockwise from the inner corner (a, a).
-void drawCrossOutline(Screen& screen, double a, double b, double colour) {
+void drawCrossOutline(Screen& screen, double a, double b, int colour) {
   struct Point {
     double x, y;
   };

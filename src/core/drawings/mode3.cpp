@@ -8,7 +8,7 @@
 namespace {
 
 // Four a x b rectangles in a pinwheel, each from a corner of the outer square of side a + b.
-void drawPinwheel(Screen& screen, double a, double b, double halfSum, double colour) {
+void drawPinwheel(Screen& screen, double a, double b, double halfSum, int colour) {
   const double h = halfSum;
   drawBox(screen, h, h, h - a, h - b, colour);
   drawBox(screen, -h, -h, a - h, b - h, colour);
@@ -17,7 +17,7 @@ void drawPinwheel(Screen& screen, double a, double b, double halfSum, double col
 }
 
 // The rectangles' diagonals: the tilted square of side c.
-void drawTiltedSquare(Screen& screen, double a, double b, double halfSum, double colour) {
+void drawTiltedSquare(Screen& screen, double a, double b, double halfSum, int colour) {
   const double h = halfSum;
   drawLine(screen, a - h, -h, -h, b - h, colour);
   drawLine(screen, -h, h - a, h - a, h, colour);

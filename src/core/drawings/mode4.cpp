@@ -12,16 +12,14 @@
 
 namespace {
 
-using Step = void (*)(Whole&, Whole&, Whole&);
-
 Triple follower(const Triple& given, Step step) {
   Triple result = given;
-  step(result.a, result.b, result.c);
+  step(result);
   return result;
 }
 
 // The numbers in printNumber's form, each followed by its blank.
-void printFollower(Screen& screen, std::string_view label, const Triple& child, double colour) {
+void printFollower(Screen& screen, std::string_view label, const Triple& child, int colour) {
   setColour(screen, colour);
   printText(screen, label);
   for (const Whole* number : {&child.a, &child.b, &child.c}) {
@@ -32,7 +30,7 @@ void printFollower(Screen& screen, std::string_view label, const Triple& child, 
 }
 
 // A child's triangle above and left of the origin, its right angle at (0, b).
-void drawPreview(Screen& screen, const DrawnTriple& child, double colour) {
+void drawPreview(Screen& screen, const DrawnTriple& child, int colour) {
   drawLine(screen, -child.a, child.b, 0, child.b, colour);
   drawLine(screen, 0, child.b, 0, 0, colour);
   drawLine(screen, 0, 0, -child.a, child.b, colour);
@@ -44,7 +42,7 @@ void setWindowFor(Screen& screen, const DrawnTriple& sFollower) {
   setWorldWindow(screen, -529 * scale, 375 * scale, 110 * scale, -104 * scale);
 }
 
-void showFollower(Screen& screen, const Triple& given, Step step, std::string_view label, double colour, int shift) {
+void showFollower(Screen& screen, const Triple& given, Step step, std::string_view label, int colour, int shift) {
   const Triple child = follower(given, step);
   printFollower(screen, label, child, colour);
   drawPreview(screen, drawnTriple(child, shift), colour);
@@ -69,7 +67,7 @@ void setUpMode4(Screen& screen, const Triple& given, int shift) {
 
 void drawMode4(Screen& screen, const Pass& pass) {
   const DrawnTriple& t = pass.drawn;
-  const double colour = 8 + pass.seqColour;
+  const int colour = 8 + pass.seqColour;
   drawLine(screen, 0, -t.b, 0, 0, colour);
   drawLine(screen, 0, -t.b, t.a, -t.b, colour);
   drawLine(screen, t.a, -t.b, 0, 0, colour);

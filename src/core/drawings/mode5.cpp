@@ -13,7 +13,8 @@
 namespace {
 
 struct Box {
-  double halfWidth, halfHeight, colour;
+  double halfWidth, halfHeight;
+  int colour;
 };
 
 // The base triple and its three children scaled to hypotenuse 5, so that every corner lies on the circle.
@@ -25,7 +26,7 @@ constexpr std::array<Box, 3> followerBoxes{{
 
 struct Label {
   std::string_view text;
-  double colour;
+  int colour;
 };
 
 // Top to bottom in the order of the rectangles' upper sides, one empty row between them.

@@ -13,8 +13,8 @@ struct Screen;
 struct Pass {
   DrawnTriple drawn;
   bool base = false;
-  double depth = 0;
-  double seqColour = 0;
+  int depth = 0;
+  int seqColour = 0;
 };
 
 // One pass of the walk in modes 1 to 4, drawn over the earlier passes in the window set at entry. Mode 1

@@ -11,7 +11,7 @@
 
 namespace {
 
-void printModeLabels(Screen& screen, double mode) {
+void printModeLabels(Screen& screen, int mode) {
   if (mode == 4) {
     setColour(screen, 7);
     printLabel(screen, 22, 43, "Vorschau"_cp437);
@@ -40,7 +40,7 @@ std::size_t printOddLegFirst(Screen& screen, const Triple& t) {
 
 }  // namespace
 
-void printPassLine(Screen& screen, const Walk& walk, const Triple& t, double seqColour) {
+void printPassLine(Screen& screen, const Walk& walk, const Triple& t, int seqColour) {
   if (!(t.a > 0 && textRow(screen) < 28)) return;
   setColour(screen, 8 + seqColour);
   const char letter[] = {walk.letter};
@@ -59,7 +59,7 @@ bool walkEnds(const Screen& screen, Host& host, const Whole& c) {
   return !readKey(screen, host).empty();
 }
 
-void closeWalk(Screen& screen, const Walk& walk, double mode) {
+void closeWalk(Screen& screen, const Walk& walk, int mode) {
   char letters[WalkPath::capacity];
   setColour(screen, 11);
   endLine(screen);
