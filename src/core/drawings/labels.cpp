@@ -27,3 +27,10 @@ void printLabel(Screen& screen, int row, int column, std::string_view text) {
   }
   endLine(screen);
 }
+
+void printLabels(Screen& screen, std::span<const Label> labels) {
+  for (const Label& label : labels) {
+    setColour(screen, 7);
+    printLabel(screen, label.row, label.column, label.text);
+  }
+}

@@ -4,6 +4,7 @@
 #include "drawings/commands_at.h"
 #include "drawings/mode_pictures.h"
 #include "screen/screen.h"
+#include "screen/sequence_colours.h"
 
 namespace {
 
@@ -30,10 +31,10 @@ void drawTiltedSquare(Screen& screen, double a, double b, double halfSum, int co
 void drawMode3(Screen& screen, const Pass& pass) {
   const DrawnTriple& t = pass.drawn;
   const double halfSum = (t.a + t.b) / 2;
-  drawPinwheel(screen, t.a, t.b, halfSum, 8 + pass.seqColour);
-  drawTiltedSquare(screen, t.a, t.b, halfSum, 8 + pass.seqColour);
+  drawPinwheel(screen, t.a, t.b, halfSum, figureColour(pass.seqColour));
+  drawTiltedSquare(screen, t.a, t.b, halfSum, figureColour(pass.seqColour));
   if (pass.base) {
     drawCommandsAt(screen, 0, 0, "c7nu3nd3nr3nl3");
-    fillArea(screen, -2, -2, 8, 8 + pass.seqColour);
+    fillArea(screen, -2, -2, 8, figureColour(pass.seqColour));
   }
 }

@@ -12,5 +12,5 @@ class Host;
 void printPassLine(Screen& screen, const Walk& walk, const Triple& t, int seqColour);
 // True when the walk ends after this pass: at the base triple, or when a key was pressed (and dropped).
 bool walkEnds(const Screen& screen, Host& host, const Whole& c);
-// The collected letters, the mode digit and the fixed labels of modes 1 and 4.
-void closeWalk(Screen& screen, const Walk& walk, int mode);
+// The letters of the walk's way from the base outwards, below the pass lines.
+void printPath(Screen& screen, const Walk& walk);
