@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "hosts/headless/headless_host.h"
 
 namespace {
 
@@ -242,11 +243,13 @@ TEST(HeadlessOutputs, ScaleWritesEachPixelAsABlockAndLeavesTheTextAlone) {
                   .status,
               0);
     expectScaledPicture(small, readPng(scratch.path(name + ".png")), static_cast<png_uint_32>(scale), name);
-    expectScaledPicture(readPng(scratch.path("frames1/000001.png")),
-                        readPng(scratch.path("frames" + name + "/000001.png")), static_cast<png_uint_32>(scale),
+    const std::string title = "/" + *frameStem(1);
+    expectScaledPicture(readPng(scratch.path("frames1" + title + ".png")),
+                        readPng(scratch.path("frames" + name + title + ".png")), static_cast<png_uint_32>(scale),
                         "title frame at " + name);
     EXPECT_EQ(contentOf(scratch.path(name + ".txt")), contentOf(scratch.path("1.txt"))) << name;
-    EXPECT_EQ(contentOf(scratch.path("frames" + name + "/000001.txt")), contentOf(scratch.path("frames1/000001.txt")));
+    EXPECT_EQ(contentOf(scratch.path("frames" + name + title + ".txt")),
+              contentOf(scratch.path("frames1" + title + ".txt")));
   }
 }
 
