@@ -21,7 +21,7 @@ Triple afterA(int steps) {
 TEST(PictureScript, TheModeDigitThenTheWayOutOrTheTriple) {
   const struct {
     const char* name;
-    double mode;
+    int mode;
     Triple triple;
     std::string script;
   } cases[] = {
