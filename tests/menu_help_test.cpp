@@ -11,7 +11,7 @@
 #include "pages/help.h"
 #include "pages/menu.h"
 #include "screen/screen.h"
-#include "test_screen.h"
+#include "test_helpers.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "screen/glyph_bitmaps.h"
 #include "screen/number_text.h"
 #include "screen/screen.h"
-#include "test_screen.h"
+#include "test_helpers.h"
 
 namespace {
 
