@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "cli_run.h"
@@ -250,6 +251,19 @@ TEST(HeadlessOutputs, ScaleWritesEachPixelAsABlockAndLeavesTheTextAlone) {
     EXPECT_EQ(contentOf(scratch.path(name + ".txt")), contentOf(scratch.path("1.txt"))) << name;
     EXPECT_EQ(contentOf(scratch.path("frames" + name + title + ".txt")),
               contentOf(scratch.path("frames1" + title + ".txt")));
+  }
+}
+
+// The title's credit line ends in the month and year of --date, the date the run is given.
+TEST(HeadlessOutputs, TheTitleShowsTheMonthAndYearOfTheDateGiven) {
+  const Scratch scratch;
+  for (const auto& [date, stamp] : {std::pair{"2023-11-05", "Kopie 11-23"}, std::pair{"1999-02-28", "Kopie 02-99"}}) {
+    const std::string frames = scratch.path(std::string("frames-") + date);
+    ASSERT_EQ(run({"--headless", "--keys=Q", "--date", date, "--frames", frames}).status, 0) << date;
+    std::ifstream title(frames + "/" + *frameStem(1) + ".txt");
+    std::string row;
+    for (int i = 0; i < 22; ++i) std::getline(title, row);
+    EXPECT_TRUE(row.ends_with(stamp)) << date << ": " << row;
   }
 }
 
