@@ -32,7 +32,7 @@ std::string_view digitsOf(const Whole& value, char (&out)[40]) {
   char head[20];
   char* end = std::to_chars(head, head + 20, static_cast<std::uint64_t>(rest)).ptr;
   begin = std::copy_backward(head, end, begin);
-  return {begin, std::end(out)};
+  return {begin, static_cast<std::size_t>(std::end(out) - begin)};
 }
 
 // The leading digits of `value` and how many follow them. A value past 128 bits is cut by one division
@@ -75,7 +75,8 @@ void putExponentForm(NumberText& text, std::string_view digits, int significant,
   }
   put(text, exponent < 10 ? "E+0" : "E+");
   char exponentDigits[12];
-  put(text, {exponentDigits, std::to_chars(exponentDigits, exponentDigits + 12, exponent).ptr});
+  const char* end = std::to_chars(exponentDigits, exponentDigits + 12, exponent).ptr;
+  put(text, {exponentDigits, static_cast<std::size_t>(end - exponentDigits)});
 }
 
 }  // namespace
