@@ -21,8 +21,8 @@
 
 namespace {
 
-// World units per pixel from the mode's span of the given triple; the window's edges lie the frame's
-// last column and row from each other.
+// World units per pixel from the mode's span of the given triple, and the window from the origin pixel
+// to the frame's edges.
 void setModeWindow(Screen& screen, const ModeDrawing& drawing, const Triple& given, int shift) {
   const double scale = drawing.span(given, shift) / drawing.spanPixels;
   const int left = -drawing.originColumn;
@@ -30,7 +30,7 @@ void setModeWindow(Screen& screen, const ModeDrawing& drawing, const Triple& giv
   setWorldWindow(screen, left * scale, drawing.originRow * scale, (left + lastColumn) * scale, bottom * scale);
 }
 
-// The pass's letter goes to the walk, and its colour code is returned.
+// The pass's parent and the letter of its sequence go to the walk; returns the sequence's colour code.
 int classify(Walk& walk, const Triple& t) {
   walk.parent = t;
   stepBack(walk.parent);
