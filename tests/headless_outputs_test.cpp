@@ -20,9 +20,11 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "cli_run.h"
+#include "hosts/headless/headless_host.h"
 
 namespace {
 
@@ -350,11 +352,26 @@ TEST(HeadlessOutputs, ScaleWritesEachPixelAsABlockAndLeavesTheTextAlone) {
                   .status,
               0);
     expectScaledPicture(small, readPng(scratch.path(name + ".png")), static_cast<png_uint_32>(scale), name);
-    expectScaledPicture(readPng(scratch.path("frames1/000001.png")),
-                        readPng(scratch.path("frames" + name + "/000001.png")), static_cast<png_uint_32>(scale),
+    const std::string title = "/" + *frameStem(1);
+    expectScaledPicture(readPng(scratch.path("frames1" + title + ".png")),
+                        readPng(scratch.path("frames" + name + title + ".png")), static_cast<png_uint_32>(scale),
                         "title frame at " + name);
     EXPECT_EQ(contentOf(scratch.path(name + ".txt")), contentOf(scratch.path("1.txt"))) << name;
-    EXPECT_EQ(contentOf(scratch.path("frames" + name + "/000001.txt")), contentOf(scratch.path("frames1/000001.txt")));
+    EXPECT_EQ(contentOf(scratch.path("frames" + name + title + ".txt")),
+              contentOf(scratch.path("frames1" + title + ".txt")));
+  }
+}
+
+// The title's credit line ends in the month and year of --date, the date the run is given.
+TEST(HeadlessOutputs, TheTitleShowsTheMonthAndYearOfTheDateGiven) {
+  const Scratch scratch;
+  for (const auto& [date, stamp] : {std::pair{"2023-11-05", "Kopie 11-23"}, std::pair{"1999-02-28", "Kopie 02-99"}}) {
+    const std::string frames = scratch.path(std::string("frames-") + date);
+    ASSERT_EQ(run({"--headless", "--keys=Q", "--date", date, "--frames", frames}).status, 0) << date;
+    std::ifstream title(frames + "/" + *frameStem(1) + ".txt");
+    std::string row;
+    for (int i = 0; i < 22; ++i) std::getline(title, row);
+    EXPECT_TRUE(row.ends_with(stamp)) << date << ": " << row;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_session.h"
+#include "test_helpers.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ struct LabelCase {
 };
 
 std::string steps(const std::string& prefix, char step, int count) {
-  std::string script = prefix;
-  for (int i = 1; i < count; ++i) script += std::string("[") + step + "X]";
-  return script + step;
+  return walkOutScript(prefix, std::string(static_cast<std::size_t>(count), step));
 }
 
 // A fixed label keeps its cell, but no digit may stand in it or right next to it.

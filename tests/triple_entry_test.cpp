@@ -56,6 +56,8 @@ TEST(MnEntry, EntriesGiveATripleOrChangeNothing) {
       {"an odd n for an odd m moves down", "N19,7<Enter><Enter>", enteredLine, modeOneHint},
       {"m above 100 counts as 100", "N200,3<Enter><Enter>", "A 9991 600 10009 =>", modeOneHint},
       {"n above m becomes m - 1", "N3,20<Enter><Enter>", "A 5 12 13 =>", modeOneHint},
+      {"n = 1", "N4,1<Enter><Enter>", "D 15 8 17 =>", modeOneHint},
+      {"n = 1 for an odd m moves down to 0", "N3,1<Enter>", baseLine, refusal},
       {"not coprime", "N6,3<Enter>", baseLine, refusal},
       {"an even n for an even m moves up to a common factor", "N20,4<Enter>", baseLine, refusal},
       {"m equal to n", "N2,2<Enter>", baseLine, refusal},

@@ -14,14 +14,14 @@ namespace {
 
 Triple afterA(int steps) {
   Triple triple = baseTriple;
-  for (int i = 0; i < steps; ++i) stepA(triple.a, triple.b, triple.c);
+  for (int i = 0; i < steps; ++i) stepA(triple);
   return triple;
 }
 
 TEST(PictureScript, TheModeDigitThenTheWayOutOrTheTriple) {
   const struct {
     const char* name;
-    double mode;
+    int mode;
     Triple triple;
     std::string script;
   } cases[] = {

@@ -20,10 +20,17 @@ bool digitNear(const TextShadow& text, int row, int column, int width) {
 
 }  // namespace
 
-void printLabel(Screen& screen, double row, double column, std::string_view text) {
+void printLabel(Screen& screen, int row, int column, std::string_view text) {
   setTextCursor(screen, row, column);
   if (!digitNear(screen.text, static_cast<int>(row), static_cast<int>(column), static_cast<int>(text.size()))) {
     printText(screen, text);
   }
   endLine(screen);
+}
+
+void printLabels(Screen& screen, std::span<const Label> labels) {
+  for (const Label& label : labels) {
+    setColour(screen, 7);
+    printLabel(screen, label.row, label.column, label.text);
+  }
 }

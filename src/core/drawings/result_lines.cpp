@@ -3,27 +3,11 @@
 
 #include "drawings/result_lines.h"
 
-#include "drawings/labels.h"
-#include "drawings/mode_digit.h"
-#include "screen/cp437.h"
 #include "screen/screen.h"
+#include "screen/sequence_colours.h"
 #include "screen/whole_number_text.h"
 
 namespace {
-
-void printModeLabels(Screen& screen, double mode) {
-  if (mode == 4) {
-    setColour(screen, 7);
-    printLabel(screen, 22, 43, "Vorschau"_cp437);
-    printLabel(screen, 26, 43, "Aktuell =>"_cp437);
-    printLabel(screen, 6, 48, "30°"_cp437);
-    printLabel(screen, 17, 48, "45°"_cp437);
-  }
-  if (mode == 1) {
-    setColour(screen, 7);
-    printLabel(screen, 29, 28, "Je 8 Tripel bilden Rechteck (2a*2b) für Grafik!"_cp437);
-  }
-}
 
 // Whole up to 24 digits: three such numbers, the letter and " => " just fill the 80 columns. Returns
 // the cells written.
@@ -40,9 +24,9 @@ std::size_t printOddLegFirst(Screen& screen, const Triple& t) {
 
 }  // namespace
 
-void printPassLine(Screen& screen, const Walk& walk, const Triple& t, double seqColour) {
+void printPassLine(Screen& screen, const Walk& walk, const Triple& t, int seqColour) {
   if (!(t.a > 0 && textRow(screen) < 28)) return;
-  setColour(screen, 8 + seqColour);
+  setColour(screen, figureColour(seqColour));
   const char letter[] = {walk.letter};
   printText(screen, {letter, 1});
   const std::string_view ending = walk.depth == 0 ? " => " : " ";
@@ -59,12 +43,10 @@ bool walkEnds(const Screen& screen, Host& host, const Whole& c) {
   return !readKey(screen, host).empty();
 }
 
-void closeWalk(Screen& screen, const Walk& walk, double mode) {
+void printPath(Screen& screen, const Walk& walk) {
   char letters[WalkPath::capacity];
   setColour(screen, 11);
   endLine(screen);
   printText(screen, walk.path.text(letters));
   endLine(screen);
-  printModeDigit(screen, mode);
-  printModeLabels(screen, mode);
 }

@@ -10,5 +10,5 @@ class Host;
 
 // Draws the title large in the stroke font, with the credit line and the date's month and year, on dark
 // blue from then on, and pauses two seconds.
-void showTitle(Screen& screen, Host& host, std::string_view title, double shadowColour, double bodyColour,
-               double faceColour);
+void showTitle(Screen& screen, Host& host, std::string_view title, int shadowColour, int bodyColour,
+               int faceColour);

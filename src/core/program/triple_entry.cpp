@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double entryRow = 29;
+constexpr int entryRow = 29;
 constexpr std::string_view prompt = "Werte bis etwa 100, 19 .... m,n "_cp437;
 // From row 29, column 1 to the last cell but one of row 30: writing the screen's last cell scrolls it.
 constexpr int entryCells = 2 * textColumns - 1;
@@ -30,7 +30,7 @@ struct Answer {
   std::string afterZone;
 };
 
-void blankRow(Screen& screen, double row, int width) {
+void blankRow(Screen& screen, int row, int width) {
   setTextCursor(screen, row, 1);
   printText(screen, std::string(static_cast<std::size_t>(width), ' '));
   setTextCursor(screen, row, 1);

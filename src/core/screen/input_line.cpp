@@ -13,8 +13,8 @@ constexpr char escape = 27;
 void eraseLastCharacter(Screen& screen, std::string& line) {
   line.pop_back();
   const int cell = (screen.textCursor.row - 1) * textColumns + screen.textCursor.column - 2;
-  const double row = cell / textColumns + 1;
-  const double column = cell % textColumns + 1;
+  const int row = cell / textColumns + 1;
+  const int column = cell % textColumns + 1;
   setTextCursor(screen, row, column);
   printText(screen, " ");
   setTextCursor(screen, row, column);

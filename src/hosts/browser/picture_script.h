@@ -13,4 +13,4 @@ inline constexpr std::size_t maxAddressLetters = 2000;
 
 // A key script that rebuilds the picture of `triple` in `mode`: the mode digit, then the letters of
 // the way out from 3, 4, 5, or the triple typed into the N entry when that way is longer.
-std::string pictureScript(double mode, const Triple& triple);
+std::string pictureScript(int mode, const Triple& triple);
