@@ -15,10 +15,14 @@ std::string modeDigit(double mode) {
   return text;
 }
 
+std::string entered(const std::string& line) { return "N" + line + "<Enter><Enter>"; }
+
 }  // namespace
 
 std::string pictureScript(double mode, const Triple& triple) {
-  std::string script = modeDigit(mode);
-  if (const auto letters = treePath(triple, maxAddressLetters)) return script + *letters;
-  return script + "N" + triple.a.str() + "," + triple.b.str() + "," + triple.c.str() + "<Enter><Enter>";
+  const std::string digit = modeDigit(mode);
+  if (const auto letters = treePath(triple, maxAddressLetters)) {
+    return digit + (letters->size() < pathEntryLetters ? *letters : entered(*letters));
+  }
+  return digit + entered(triple.a.str() + "," + triple.b.str() + "," + triple.c.str());
 }
