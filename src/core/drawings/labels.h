@@ -9,5 +9,5 @@ struct Screen;
 
 // Prints a fixed label at its cell and ends the line, in the colour set. The label is left out where a
 // digit stands in one of its cells or in the cell just before or after them, so that it never covers a
-// number or seems to run on from one.
+// number or seems to run on from one, and where a letter of the way (A, S or D) stands in its cells.
 void printLabel(Screen& screen, double row, double column, std::string_view text);
