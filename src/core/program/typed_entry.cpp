@@ -15,12 +15,12 @@ bool TypedEntry::take(char character) {
     path_.emplace();
     pathStart_ = length_;
   }
-  if (!path_ && length_ == room_) {
+  if (!path_ && length_ == entryRoom) {
     cut_ = true;
     return false;
   }
   if (path_) path_->take(character);
-  if (text_.size() < room_) text_ += character;
+  if (text_.size() < entryRoom) text_ += character;
   ++length_;
   return true;
 }
@@ -38,7 +38,7 @@ void TypedEntry::takeBack() {
 }
 
 std::string TypedEntry::echo() const {
-  if (length_ <= room_) return text_;
+  if (length_ <= entryRoom) return text_;
   const std::string count = "...(" + std::to_string(path_->length()) + ")";
-  return text_.substr(0, room_ - count.size()) + count;
+  return text_.substr(0, entryRoom - count.size()) + count;
 }

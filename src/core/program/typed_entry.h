@@ -9,12 +9,14 @@
 
 #include "program/entry_rules.h"
 
+// The characters that the N entry's line holds after its prompt.
+inline constexpr std::size_t entryRoom = 127;
+
 // What has been typed into the N entry, read as it comes. The first character other than a blank
 // chooses the form: a letter starts a path, which is folded into its triple as it comes and may be
 // of any length; anything else starts numbers, whose text must fit the entry's room.
 class TypedEntry {
  public:
-  explicit TypedEntry(std::size_t room) : room_(room) {}
 
   // False when the character is refused because the room is full.
   bool take(char character);
@@ -31,7 +33,6 @@ class TypedEntry {
   const std::string& text() const { return text_; }
 
  private:
-  std::size_t room_;
   // The first characters typed, up to the room; all of them unless a path runs on past it.
   std::string text_;
   std::size_t length_ = 0;
