@@ -43,7 +43,8 @@ TEST(PictureScript, TheModeDigitThenTheWayOutOrTheTriple) {
       {"a longer way typed into the N entry", 3, afterWay(way50), "3" + entered(way50)},
       {"the way of 2,001 letters", 1, afterWay(std::string(2001, 'A')), "1" + entered(std::string(2001, 'A'))},
       {"the longest way spelt out", 5, afterWay(std::string(100000, 'A')), "5" + entered(std::string(100000, 'A'))},
-      {"one step longer: the triple instead", 5, afterWay(std::string(100001, 'A')), "5" + entered("200005,20001000012,20001000013")},
+      {"one step longer: the triple instead", 5, afterWay(std::string(100001, 'A')),
+       "5" + entered("200005,20001000012,20001000013")},
   };
   for (const auto& test : cases) EXPECT_EQ(pictureScript(test.mode, test.triple), test.script) << test.name;
 }

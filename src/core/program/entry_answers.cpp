@@ -86,7 +86,8 @@ std::string numbersText(const Triple& triple) {
 // "6, 8, 10 = 2 · (3, 4, 5) ", in the order typed; without its left side where that would run into
 // the screen's last cell.
 std::string reductionText(const ABCEntry& entry) {
-  const std::string right = "= " + entry.commonFactor.str() + std::string(" · ("_cp437) + numbersText(entry.reduced) + ")";
+  const std::string right =
+      "= " + entry.commonFactor.str() + std::string(" · ("_cp437) + numbersText(entry.reduced) + ")";
   const std::string whole = numbersText(entry.typed) + " " + right;
   return (whole.size() <= reductionRoom ? whole : right) + " ";
 }

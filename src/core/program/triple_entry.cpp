@@ -28,7 +28,8 @@ constexpr std::string_view prompt = "Werte bis etwa 100, 19 .... m,n "_cp437;
 constexpr int entryCells = 2 * textColumns - 1;
 static_assert(entryCells - prompt.size() == entryRoom, "the line's room is what the prompt leaves");
 
-constexpr std::string_view fullNote = "Eingabe voll (127 Zeichen). Tiefere Tripel über ihren Weg: N, dann A, S und D"_cp437;
+constexpr std::string_view fullNote =
+    "Eingabe voll (127 Zeichen). Tiefere Tripel über ihren Weg: N, dann A, S und D"_cp437;
 
 // Row 28 under the note of a full entry, kept to be put back when the entry ends: it may hold the
 // letters of the last drawing.

@@ -17,7 +17,6 @@ inline constexpr std::size_t entryRoom = 127;
 // of any length; anything else starts numbers, whose text must fit the entry's room.
 class TypedEntry {
  public:
-
   // False when the character is refused because the room is full.
   bool take(char character);
   // Takes back the last character taken.
