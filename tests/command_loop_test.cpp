@@ -27,6 +27,13 @@ const char* const modeOneHint = "                           Je 8 Tripel bilden R
 
 const std::string endOverHint = " - Ende -" + std::string(modeOneHint).substr(9);
 
+// S steps whose walks a key stops after their first pass, so that the screen shows one pass line.
+std::string sStepsStopped(int count) {
+  std::string script;
+  for (int i = 0; i < count; ++i) script += "[SX]";
+  return script;
+}
+
 void expectRows(const ScriptCase& test) {
   const HeadlessResult result = runKeyScript(test.script);
   ASSERT_EQ(result.exitStatus, 0) << test.name << ": " << result.errors;
@@ -76,6 +83,8 @@ TEST(CommandLoop, KeyScriptsGiveTheseRows) {
       {"a key group later in the script", "S[SA]", {{2, "S 119 120 169 =>"}, {3, ""}, {4, "S"}}},
       {"Q ends with its words", "2Q", {{29, " - Ende -"}}},
       {"page down reads as Q, over the mode-1 hint", "<PgDn>A", {{29, endOverHint.c_str()}}},
+      {"a pass line with exponents of four digits keeps to its row", sStepsStopped(1330),
+       {{2, "S 5.365251237576742E+1018 5.365251237576742E+1018 7.5876110657200613E+1018 =>"}, {3, ""}, {4, "S"}}},
   };
   for (const ScriptCase& test : cases) expectRows(test);
 }

@@ -3,22 +3,31 @@
 
 #include "drawings/result_lines.h"
 
+#include <array>
+
 #include "screen/screen.h"
 #include "screen/sequence_colours.h"
 #include "screen/whole_number_text.h"
 
 namespace {
 
-// Whole up to 24 digits: three such numbers, the letter and " => " just fill the 80 columns. Returns
-// the cells written.
-std::size_t printOddLegFirst(Screen& screen, const Triple& t) {
+// Whole up to 24 digits: three such numbers, the letter and " => " just fill the 80 columns. Past
+// that, 18 significant digits, or fewer where the exponents grow long, never fewer than 6, so that
+// the line never wraps. Returns the cells written.
+std::size_t printOddLegFirst(Screen& screen, const Triple& t, std::size_t room) {
   const bool oddFirst = bit_test(t.a, 0);
+  const Whole* numbers[] = {oddFirst ? &t.a : &t.b, oddFirst ? &t.b : &t.a, &t.c};
+  std::array<NumberText, 3> texts;
   std::size_t length = 0;
-  for (const Whole* number : {oddFirst ? &t.a : &t.b, oddFirst ? &t.b : &t.a, &t.c}) {
-    const NumberText text = wholeNumberText(*number, 24, 18);
-    printText(screen, text.view());
-    length += text.view().size();
+  for (int digits = 18; digits >= 6; --digits) {
+    length = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      texts[i] = wholeNumberText(*numbers[i], 24, digits);
+      length += texts[i].view().size();
+    }
+    if (length <= room) break;
   }
+  for (const NumberText& text : texts) printText(screen, text.view());
   return length;
 }
 
@@ -30,7 +39,7 @@ void printPassLine(Screen& screen, const Walk& walk, const Triple& t, int seqCol
   const char letter[] = {walk.letter};
   printText(screen, {letter, 1});
   const std::string_view ending = walk.depth == 0 ? " => " : " ";
-  const std::size_t length = 1 + printOddLegFirst(screen, t) + ending.size();
+  const std::size_t length = 1 + printOddLegFirst(screen, t, textColumns - 1 - ending.size()) + ending.size();
   printText(screen, ending);
   // A line that fills the row has wrapped to the next already.
   if (length < textColumns) endLine(screen);

@@ -58,7 +58,21 @@ void printText(Screen& screen, std::string_view text);
 void endLine(Screen& screen);
 void nextZone(Screen& screen);
 int textRow(const Screen& screen);
-// Echoes the typed line after the prompt until Enter; nothing when Esc cancels it.
+// The keys a line entry acts on; it waits on through keys without a character and other control
+// characters.
+struct LineKey {
+  enum class Kind { character, erase, enter, cancel };
+  Kind kind;
+  char character = 0;
+};
+LineKey waitLineKey(const Screen& screen, Host& host);
+// The cells from `start` up to the screen's last but one: an echo that fills them never scrolls.
+int cellsBeforeLastCell(TextCursor start);
+// Paints `wanted` over `shown`, the echo that starts at `start`, from the first cell where they
+// differ, blanks what `shown` had beyond it, and leaves the text cursor after it.
+void repaintEcho(Screen& screen, TextCursor start, std::string_view shown, std::string_view wanted);
+// Echoes the typed line after the prompt until Enter, as far as it fits before the screen's last
+// cell; nothing when Esc cancels it.
 std::optional<std::string> inputLine(Screen& screen, Host& host, std::string_view prompt);
 
 // Each shows the host the screen first, so that it sees every frame a person could see.

@@ -24,6 +24,9 @@ namespace {
 constexpr double yieldInterval = 16;
 constexpr double millisecondsPerTick = 1000 / ticksPerSecond;
 
+// An address that spells out its longest way must be typed whole: "N", the letters and two Enters.
+static_assert(maxAddressLetters + 3 < mostTypedKeys, "the longest address fits the keys typed of it");
+
 // The page's one host, while its program runs.
 BrowserHost* page = nullptr;
 

@@ -5,8 +5,16 @@
 
 #include "triples/tree_path.h"
 
+namespace {
+
+std::string entered(const std::string& line) { return "N" + line + "<Enter><Enter>"; }
+
+}  // namespace
+
 std::string pictureScript(int mode, const Triple& triple) {
-  std::string script = std::to_string(mode);
-  if (const auto letters = treePath(triple, maxAddressLetters)) return script + *letters;
-  return script + "N" + triple.a.str() + "," + triple.b.str() + "," + triple.c.str() + "<Enter><Enter>";
+  const std::string digit = std::to_string(mode);
+  if (const auto letters = treePath(triple, maxAddressLetters)) {
+    return digit + (letters->size() < pathEntryLetters ? *letters : entered(*letters));
+  }
+  return digit + entered(triple.a.str() + "," + triple.b.str() + "," + triple.c.str());
 }
