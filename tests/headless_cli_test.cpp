@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -26,12 +28,39 @@ TEST(CommandLine, HelpListsEveryOptionOfBothModes) {
   const char* lines[] = {
       "\nIn a window titled quolvane, which shows the 640 x 480 screen scaled by a whole factor:\n  --scale N ",
       "\n  --fullscreen ", "\n  --headless ", "\n  --keys SCRIPT ", "\n  --keys-file FILE ", "\n  --png FILE ",
-      "\n  --text FILE ", "\n  --frames DIR ", "\n  --date YYYY-MM-DD ", "\n  --walk-limit N ", "\n  --version ",
+      "\n  --text FILE ", "\n  --frames DIR ", "\n  --paper ", "\n  --date YYYY-MM-DD ", "\n  --walk-limit N ", "\n  --version ",
       "\nExit status: 0 done", "\n5 the display went away under the window.\n",
   };
   for (const char* line : lines) EXPECT_NE(help.out.find(line), std::string::npos) << line << " in\n" << help.out;
   EXPECT_EQ(run({"-h"}).out, help.out);
   EXPECT_EQ(run({"--headless", "--help"}).out, help.out);
+}
+
+// The options a .TP item of the man page names: \-\-scale, \-\-keys\-file.
+std::set<std::string> manPageOptions() {
+  std::ifstream page(QUOLVANE_MAN_PAGE);
+  std::set<std::string> options;
+  std::string previous;
+  for (std::string line; std::getline(page, line); previous = line) {
+    if (previous != ".TP" || line.rfind(".B", 0) != 0) continue;
+    const std::regex name(R"(\\-\\-[a-z]+(\\-[a-z]+)*)");
+    for (std::sregex_iterator match(line.begin(), line.end(), name); match != std::sregex_iterator(); ++match) {
+      options.insert(std::regex_replace(match->str(), std::regex(R"(\\-)"), "-"));
+    }
+  }
+  return options;
+}
+
+TEST(CommandLine, TheManPageDescribesEveryOptionOfTheHelp) {
+  const std::string help = run({"--help"}).out;
+  const std::regex option(R"(\n  (-h, )?(--[a-z-]+))");
+  std::set<std::string> listed;
+  for (std::sregex_iterator match(help.begin(), help.end(), option); match != std::sregex_iterator(); ++match) {
+    listed.insert((*match)[2].str());
+  }
+  ASSERT_TRUE(listed.contains("--scale") && listed.contains("--paper") && listed.contains("--version")) << help;
+  const std::set<std::string> described = manPageOptions();
+  for (const std::string& name : listed) EXPECT_TRUE(described.contains(name)) << name << " in " QUOLVANE_MAN_PAGE;
 }
 
 TEST(CommandLine, OneGrammarForBothModes) {
@@ -60,6 +89,7 @@ TEST(CommandLine, OneGrammarForBothModes) {
       {"a flag given twice", {"--fullscreen", "--fullscreen"}, 2, "--fullscreen is given more than once"},
       {"a flag with a value", {"--headless=yes"}, 2, "--headless takes no value"},
       {"headless option without --headless", {"--png", "x.png"}, 2, "--png needs --headless"},
+      {"headless flag without --headless", {"--paper", "--scale=8"}, 2, "--paper needs --headless"},
       {"window option with --headless", {"--headless", "--fullscreen"}, 2, "--fullscreen excludes --headless"},
       {"scale with --headless", {"--headless", "--scale", "2"}, 0, ""},
       {"scale out of range", {"--scale", "9"}, 2, "--scale takes a whole number from 1 to 8, not 9"},
