@@ -7,8 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -28,7 +28,8 @@ TEST(CommandLine, HelpListsEveryOptionOfBothModes) {
   const char* lines[] = {
       "\nIn a window titled quolvane, which shows the 640 x 480 screen scaled by a whole factor:\n  --scale N ",
       "\n  --fullscreen ", "\n  --headless ", "\n  --keys SCRIPT ", "\n  --keys-file FILE ", "\n  --png FILE ",
-      "\n  --text FILE ", "\n  --frames DIR ", "\n  --paper ", "\n  --date YYYY-MM-DD ", "\n  --walk-limit N ", "\n  --version ",
+      "\n  --text FILE ", "\n  --frames DIR ", "\n  --paper ", "\n  --date YYYY-MM-DD ", "\n  --walk-limit N ",
+      "\n  --version ",
       "\nExit status: 0 done", "\n5 the display went away under the window.\n",
   };
   for (const char* line : lines) EXPECT_NE(help.out.find(line), std::string::npos) << line << " in\n" << help.out;
@@ -36,29 +37,38 @@ TEST(CommandLine, HelpListsEveryOptionOfBothModes) {
   EXPECT_EQ(run({"--headless", "--help"}).out, help.out);
 }
 
-// The options a .TP item of the man page names: \-\-scale, \-\-keys\-file.
+// The words of a text that name options: "--scale" of "  --scale N   scale the window".
+std::set<std::string> optionNames(const std::string& text) {
+  std::istringstream words(text);
+  std::set<std::string> names;
+  for (std::string word; words >> word;) {
+    if (word.rfind("--", 0) == 0) names.insert(word.substr(0, word.find_first_not_of("-abcdefghijklmnopqrstuvwxyz")));
+  }
+  return names;
+}
+
+// The options the man page describes: those the items of its OPTIONS name, as ".BI \-\-keys\-file " FILE"".
 std::set<std::string> manPageOptions() {
   std::ifstream page(QUOLVANE_MAN_PAGE);
   std::set<std::string> options;
+  std::string section;
   std::string previous;
   for (std::string line; std::getline(page, line); previous = line) {
-    if (previous != ".TP" || line.rfind(".B", 0) != 0) continue;
-    const std::regex name(R"(\\-\\-[a-z]+(\\-[a-z]+)*)");
-    for (std::sregex_iterator match(line.begin(), line.end(), name); match != std::sregex_iterator(); ++match) {
-      options.insert(std::regex_replace(match->str(), std::regex(R"(\\-)"), "-"));
-    }
+    if (line.rfind(".SH ", 0) == 0) section = line;
+    if (section != ".SH OPTIONS" || previous != ".TP" || line.rfind(".B", 0) != 0) continue;
+    for (auto dash = line.find("\\-"); dash != std::string::npos; dash = line.find("\\-", dash)) line.erase(dash, 1);
+    options.merge(optionNames(line));
   }
   return options;
 }
 
 TEST(CommandLine, TheManPageDescribesEveryOptionOfTheHelp) {
-  const std::string help = run({"--help"}).out;
-  const std::regex option(R"(\n  (-h, )?(--[a-z-]+))");
+  std::istringstream help(run({"--help"}).out);
   std::set<std::string> listed;
-  for (std::sregex_iterator match(help.begin(), help.end(), option); match != std::sregex_iterator(); ++match) {
-    listed.insert((*match)[2].str());
+  for (std::string line; std::getline(help, line);) {
+    if (line.rfind("  -", 0) == 0) listed.merge(optionNames(line.substr(0, line.find("   "))));
   }
-  ASSERT_TRUE(listed.contains("--scale") && listed.contains("--paper") && listed.contains("--version")) << help;
+  ASSERT_TRUE(listed.contains("--scale") && listed.contains("--paper") && listed.contains("--help")) << help.str();
   const std::set<std::string> described = manPageOptions();
   for (const std::string& name : listed) EXPECT_TRUE(described.contains(name)) << name << " in " QUOLVANE_MAN_PAGE;
 }
