@@ -77,7 +77,7 @@ TEST(GoldenFrames, EveryScriptGivesTheRecordedFrameAndText) {
     actual << digest << (lines[i].script.empty() ? "" : " ") << lines[i].script << "\n";
     if (digest == lines[i].digest || ++changed > 10) continue;
     const std::string stem = (folder / ("line-" + std::to_string(i + 1))).string();
-    const auto failure = writePngFile(stem + ".png", result.frame, 1);
+    const auto failure = writePngFile(stem + ".png", result.frame, {});
     const auto textFailure = writeTextFile(stem + ".txt", result.text);
     ADD_FAILURE() << "line " << i + 1 << ", script '" << lines[i].script << "', now gives " << digest << ": see "
                   << stem << ".png and " << stem << ".txt" << (failure ? "; " + *failure : "")

@@ -172,6 +172,9 @@ class Grammar {
               "write DIR/000001.png and DIR/000001.txt ... at every pause and key request,\n"
               "into a new or empty folder; a run stops before frame 1000000",
               framesProblem, [this](const std::string& text) { headless_.framesDirectory = text; }),
+        paper_ = flag("--paper",
+                      "the pictures of --png and --frames in colours for print, on white paper;\n"
+                      "with --scale 8, a wall poster"),
         value("--date", "YYYY-MM-DD", "the date the title shows (default: today)", dateProblem,
               [this](const std::string& text) { headless_.date = dateTextOf(text); }),
         value("--walk-limit", "N", "end a drawing that polled the keyboard N times without a key (100000)",
@@ -228,7 +231,10 @@ class Grammar {
     if (headless_.pngFile == standardStreamPath && headless_.textFile == standardStreamPath) {
       return usageError("--png - and --text - would both write to standard output; give one of them a file");
     }
-    if (headlessFlag_->count() > 0) return headless_;
+    if (headlessFlag_->count() > 0) {
+      headless_.paper = paper_->count() > 0;
+      return headless_;
+    }
     window_.fullscreen = fullscreen_->count() > 0;
     return window_;
   }
@@ -238,6 +244,7 @@ class Grammar {
   CLI::Option* fullscreen_ = nullptr;
   CLI::Option* keys_ = nullptr;
   CLI::Option* keysFile_ = nullptr;
+  CLI::Option* paper_ = nullptr;
   WindowOptions window_;
   HeadlessOptions headless_;
 };
