@@ -14,7 +14,7 @@ found=$(awk -F'\t' '
     bare = name
     gsub(/\(anonymous namespace\)::/, "", bare)
     allowed = "^(guard variable for )?(baseTriple|exampleTriple)$|\\)( const)?::|^std::__ioinit$" \
-      "|^DW\\.ref\\.__gxx_personality_v0$|^__odr_asan\\.|^guard variable for std::numeric_limits<boost::multiprecision::"
+      "|^DW\\.ref\\.__gxx_personality_v0$|^__odr_asan\\.|^(guard variable for )?std::numeric_limits<boost::multiprecision::"
     if (bare !~ allowed) print name
   }' <<<"$listed" | sort -u)
 if [[ -n $found ]]; then
