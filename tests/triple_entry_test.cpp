@@ -59,7 +59,7 @@ TEST(MnEntry, EntriesGiveATripleOrChangeNothing) {
       {"not coprime", "N6,3<Enter>", baseLine, refusal},
       {"an even n for an even m moves up to a common factor", "N20,4<Enter>", baseLine, refusal},
       {"m equal to n", "N2,2<Enter>", baseLine, refusal},
-      {"one number", "N5<Enter>", baseLine, refusal},
+      {"one number and a comma", "N5,<Enter>", baseLine, refusal},
       {"letters", "Na,b<Enter>", baseLine, refusal},
       {"a fraction", "N19.5,6<Enter>", baseLine, refusal},
       {"negative n", "N19,-6<Enter>", baseLine, refusal},

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "pages/triples_page.h"
 #include "program/entry_rules.h"
 #include "screen/cp437.h"
 #include "screen/frame.h"
@@ -104,6 +105,11 @@ std::optional<Triple> enterTriple(Screen& screen, Host& host) {
   if (!line) {
     clearEntry(screen);
     return std::nullopt;
+  }
+  if (const auto number = oneNumberOf(*line)) {
+    PickedTriple picked = pickTripleWith(screen, host, *number);
+    if (!picked.refusal.empty()) refuseEntry(screen, picked.refusal);
+    return std::move(picked.triple);
   }
   auto answer = answerTo(screen, *line);
   if (!answer) return std::nullopt;
