@@ -62,8 +62,7 @@ struct Node {
   int end;  // the first pixel column after its text
 };
 
-Node printNode(Screen& screen, const EuclidPair& pair, char letter, const BranchPlace& place, int index,
-               bool& cAlone) {
+Node printNode(Screen& screen, const EuclidPair& pair, char letter, const BranchPlace& place, int index, bool& cAlone) {
   const int row = place.row + index * place.rowStep;
   const NodeText node = nodeText(letter, oddLegFirst(pair), place.width);
   cAlone = cAlone || node.cAlone;
@@ -74,7 +73,8 @@ Node printNode(Screen& screen, const EuclidPair& pair, char letter, const Branch
 }
 
 void joinNodes(Screen& screen, const Node& from, const Node& to) {
-  lineInPixels(screen, from.end + 2, rowMiddle(from.row), cellLeft(to.column) - 3, rowMiddle(to.row), colourOf(to.letter));
+  lineInPixels(screen, from.end + 2, rowMiddle(from.row), cellLeft(to.column) - 3, rowMiddle(to.row),
+               colourOf(to.letter));
 }
 
 // The children of a node in the rows of `place`, from `first` on, each joined to it by a line.
@@ -93,7 +93,8 @@ void printChildren(Screen& screen, const Node& parent, const BranchPlace& place,
 void printWay(Screen& screen, const EuclidPair& pair) {
   const BranchPlace& place = branchesLayout.path;
   const RunPath path = runPathOf(pair);
-  const std::string label = joined("Tiefe"_cp437, wholeNumberText(depthOf(path), 24, 18).view(), ", Weg von 3, 4, 5: "_cp437);
+  const std::string label =
+      joined("Tiefe"_cp437, wholeNumberText(depthOf(path), 24, 18).view(), ", Weg von 3, 4, 5: "_cp437);
   setTextCursor(screen, place.row, place.column);
   setColour(screen, textColour);
   printText(screen, label);
@@ -125,7 +126,8 @@ void drawBranches(Screen& screen, const Triple& triple) {
   const Node current = printNode(screen, *pair, letter, layout.current, 0, cAlone);
   if (step) {
     const auto grandparent = parentOf(step->parent);
-    const Node parent = printNode(screen, step->parent, grandparent ? grandparent->letter : 'E', layout.parent, 0, cAlone);
+    const Node parent =
+        printNode(screen, step->parent, grandparent ? grandparent->letter : 'E', layout.parent, 0, cAlone);
     const int x = cellLeft(parent.column) + cellWidth / 2;
     lineInPixels(screen, x, parent.row * cellHeight + 1, x, (current.row - 1) * cellHeight - 2, colourOf(letter));
   }
@@ -134,5 +136,7 @@ void drawBranches(Screen& screen, const Triple& triple) {
   });
   printAt(screen, layout.legend, 0, textColour,
           "Ein Klick auf ein Kind oder Enkel tippt seine Tasten; Z oder 1 bis 5: zurück"_cp437);
-  if (cAlone) printAt(screen, layout.legend, 1, textColour, "Wo a b c nicht in die Spalte passen, steht c allein."_cp437);
+  if (cAlone) {
+    printAt(screen, layout.legend, 1, textColour, "Wo a b c nicht in die Spalte passen, steht c allein."_cp437);
+  }
 }

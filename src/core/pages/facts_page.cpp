@@ -56,11 +56,18 @@ FlowGroup sides(const TripleFacts& facts) {
   const std::string n = number(facts.pair.n);
   const double colour = colourOf(letterOf(facts.pair));
   return {
-      {{std::string("Steckbrief:"_cp437), headingColour}, {joined(" m ="_cp437, m, ","_cp437)}, {joined(" n ="_cp437, n)}},
-      {{std::string("a = m² - n²"_cp437)}, {joined(" ="_cp437, m, "² -"_cp437, n, "²"_cp437)}, {joined(" ="_cp437, number(t.a)), colour}},
-      {{std::string("b = 2mn"_cp437)}, {joined(" = 2*"_cp437, bare(facts.pair.m), "*"_cp437, bare(facts.pair.n))},
+      {{std::string("Steckbrief:"_cp437), headingColour},
+       {joined(" m ="_cp437, m, ","_cp437)},
+       {joined(" n ="_cp437, n)}},
+      {{std::string("a = m² - n²"_cp437)},
+       {joined(" ="_cp437, m, "² -"_cp437, n, "²"_cp437)},
+       {joined(" ="_cp437, number(t.a)), colour}},
+      {{std::string("b = 2mn"_cp437)},
+       {joined(" = 2*"_cp437, bare(facts.pair.m), "*"_cp437, bare(facts.pair.n))},
        {joined(" ="_cp437, number(t.b)), colour}},
-      {{std::string("c = m² + n²"_cp437)}, {joined(" ="_cp437, m, "² +"_cp437, n, "²"_cp437)}, {joined(" ="_cp437, number(t.c)), colour}},
+      {{std::string("c = m² + n²"_cp437)},
+       {joined(" ="_cp437, m, "² +"_cp437, n, "²"_cp437)},
+       {joined(" ="_cp437, number(t.c)), colour}},
   };
 }
 
@@ -140,8 +147,8 @@ void addPrimes(FlowGroup& group, const SideFactors& factors) {
 
 FlowGroup measures(const TripleFacts& facts, const SideFactors& factors) {
   FlowGroup group{
-      {{joined("3 teilt "_cp437, sideName(facts.byThree), ", 4 teilt "_cp437, sideName(facts.byFour), ", 5 teilt "_cp437,
-               sideName(facts.byFive))}},
+      {{joined("3 teilt "_cp437, sideName(facts.byThree), ", 4 teilt "_cp437, sideName(facts.byFour),
+               ", 5 teilt "_cp437, sideName(facts.byFive))}},
       {{joined("Fläche ab/2 ="_cp437, number(facts.area), " (durch 6 teilbar),"_cp437)},
        {joined(" Umfang a + b + c ="_cp437, number(facts.perimeter), ","_cp437)},
        {joined(" Inkreisradius r = n(m - n) ="_cp437, number(facts.inradius))}},

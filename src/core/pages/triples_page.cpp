@@ -158,11 +158,13 @@ void showTriplesPage(Screen& screen, const Whole& number, const TriplesWith& fou
   printAt(screen, labelRow, 7, joined(columnsText(labels, columns), "Weg von 3, 4, 5"_cp437));
   for (std::size_t i = 0; i < rows.size(); ++i) printRow(screen, firstListRow + static_cast<int>(i), rows[i], columns);
   if (found.order() == TripleOrder::byPrimeSubsets) {
-    printAt(screen, orderRow, 7, "Zu viele zum Sortieren: erst mit ihr als c, dann als Schenkel, nach Primteilern"_cp437);
+    printAt(screen, orderRow, 7,
+            "Zu viele zum Sortieren: erst mit ihr als c, dann als Schenkel, nach Primteilern"_cp437);
   }
   const std::uint64_t after = found.count() - std::min(found.count(), first + rows.size());
   if (after > 0) {
-    printAt(screen, moreRow, 7, joined("... und "_cp437, std::to_string(after), " weitere; Enter zeigt die nächsten"_cp437));
+    printAt(screen, moreRow, 7,
+            joined("... und "_cp437, std::to_string(after), " weitere; Enter zeigt die nächsten"_cp437));
   } else if (first > 0) {
     printAt(screen, moreRow, 7, "Enter zeigt wieder die ersten"_cp437);
   }

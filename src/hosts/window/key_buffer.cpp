@@ -4,7 +4,6 @@
 #include "hosts/window/key_buffer.h"
 
 #include <array>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -37,12 +36,8 @@ bool mayCarryText(SDL_Scancode scancode) { return scancode >= SDL_SCANCODE_KP_1 
 std::optional<std::string> keyText(const SDL_Keysym& key) {
   const bool control = (key.mod & KMOD_CTRL) != 0 && (key.mod & KMOD_ALT) == 0;
   if (control && key.sym >= SDLK_a && key.sym <= SDLK_z) return std::string(1, static_cast<char>(key.sym - SDLK_a + 1));
-  const bool shift = (key.mod & KMOD_SHIFT) != 0;
   for (const auto& [scancode, name] : namedKeys) {
-    if (key.scancode != scancode) continue;
-    // Shift+F1 to Shift+F10 have scan codes of their own; other keys are the same with Shift.
-    if (auto shifted = shift ? namedKeyText("Shift+" + std::string(name)) : std::nullopt) return shifted;
-    return namedKeyText(name);
+    if (key.scancode == scancode) return namedKeyText(name, (key.mod & KMOD_SHIFT) != 0);
   }
   return std::nullopt;
 }
