@@ -119,7 +119,8 @@ std::vector<Piece> primePieces(const Factorization& factors) {
   std::vector<Piece> pieces;
   for (const PrimePower& power : factors.primes) {
     const std::string exponent = power.exponent > 1 ? "^" + std::to_string(power.exponent) : "";
-    pieces.push_back({joined(pieces.empty() ? ""_cp437 : " *"_cp437, number(power.prime), exponent)});
+    // Whole: a prime in the exponent form would be another number.
+    pieces.push_back({joined(pieces.empty() ? " "_cp437 : " * "_cp437, power.prime.str(), exponent)});
   }
   return pieces;
 }
