@@ -27,9 +27,10 @@ constexpr int orderRow = 28;
 constexpr int moreRow = 29;
 constexpr int askRow = 30;
 
-// How the list writes its numbers: whole up to `wholeDigits` digits, else in the exponent form with
-// `significantDigits`. A page takes the first form that leaves its paths fewestPathCells; the last
-// leaves them 21 even for 40 digits and millions of rows.
+// How the list writes a number: whole up to `wholeDigits` digits, else in the exponent form with
+// `significantDigits`. Each column takes the first form; while the row leaves its way fewer than
+// fewestPathCells, the widest column that a later form makes narrower takes that form. With the last
+// form in every column the way has 21 cells even for 40 digits and millions of rows.
 struct NumberForm {
   int wholeDigits;
   int significantDigits;
@@ -54,19 +55,24 @@ struct ListRow {
   const TripleWith* triple;
 };
 
+// What column 1 to 4 of a row writes.
+const Whole& numberIn(const TripleWith& row, std::size_t column) {
+  const Whole* numbers[] = {&row.triple.a, &row.triple.b, &row.triple.c, &row.depth};
+  return *numbers[column - 1];
+}
+
 std::string numberText(const Whole& value, NumberForm form) {
   return std::string(wholeNumberText(value, form.wholeDigits, form.significantDigits).view().substr(1));
 }
 
-std::vector<ListRow> listRows(const std::vector<TripleWith>& triples, std::uint64_t first, NumberForm form) {
-  std::vector<ListRow> rows;
-  for (const TripleWith& row : triples) {
-    const Triple& t = row.triple;
-    rows.push_back({{std::to_string(first + rows.size() + 1), numberText(t.a, form), numberText(t.b, form),
-                     numberText(t.c, form), numberText(row.depth, form)},
-                    &row});
-  }
-  return rows;
+std::size_t widthIn(const std::vector<ListRow>& rows, std::size_t column, NumberForm form) {
+  std::size_t width = labels[column].size();
+  for (const ListRow& row : rows) width = std::max(width, numberText(numberIn(*row.triple, column), form).size());
+  return width;
+}
+
+void writeColumn(std::vector<ListRow>& rows, std::size_t column, NumberForm form) {
+  for (ListRow& row : rows) row.cells[column] = numberText(numberIn(*row.triple, column), form);
 }
 
 Columns columnsOf(const std::vector<ListRow>& rows) {
@@ -78,6 +84,42 @@ Columns columnsOf(const std::vector<ListRow>& rows) {
     used += gapsBefore[i] + columns.widths[i];
   }
   columns.pathWidth = textColumns - std::min<std::size_t>(used, textColumns);
+  return columns;
+}
+
+// The widest number column that a later form makes narrower takes the first such form; false when a
+// later form narrows none.
+bool narrowOneColumn(std::vector<ListRow>& rows, std::array<std::size_t, columnCount>& forms,
+                     const Columns& columns) {
+  std::size_t chosen = 0;
+  std::size_t chosenForm = 0;
+  for (std::size_t column = 1; column < columnCount; ++column) {
+    if (chosen != 0 && columns.widths[column] <= columns.widths[chosen]) continue;
+    for (std::size_t form = forms[column] + 1; form < std::size(numberForms); ++form) {
+      if (widthIn(rows, column, numberForms[form]) < columns.widths[column]) {
+        chosen = column;
+        chosenForm = form;
+        break;
+      }
+    }
+  }
+  if (chosen == 0) return false;
+  forms[chosen] = chosenForm;
+  writeColumn(rows, chosen, numberForms[chosenForm]);
+  return true;
+}
+
+std::vector<ListRow> listRows(const std::vector<TripleWith>& triples, std::uint64_t first) {
+  std::vector<ListRow> rows;
+  for (const TripleWith& row : triples) rows.push_back({{std::to_string(first + rows.size() + 1)}, &row});
+  for (std::size_t column = 1; column < columnCount; ++column) writeColumn(rows, column, numberForms[0]);
+  return rows;
+}
+
+Columns layOut(std::vector<ListRow>& rows) {
+  std::array<std::size_t, columnCount> forms{};
+  Columns columns = columnsOf(rows);
+  while (columns.pathWidth < fewestPathCells && narrowOneColumn(rows, forms, columns)) columns = columnsOf(rows);
   return columns;
 }
 
@@ -148,13 +190,8 @@ void showTriplesPage(Screen& screen, const Whole& number, const TriplesWith& fou
   showMenu(screen);
   printAt(screen, headingRow, 15, joined("Primitive Tripel mit "_cp437, number.str(), ":"_cp437));
   const std::vector<TripleWith> triples = found.rows(first, triplesPerPage);
-  std::vector<ListRow> rows;
-  Columns columns;
-  for (const NumberForm form : numberForms) {
-    rows = listRows(triples, first, form);
-    columns = columnsOf(rows);
-    if (columns.pathWidth >= fewestPathCells) break;
-  }
+  std::vector<ListRow> rows = listRows(triples, first);
+  const Columns columns = layOut(rows);
   printAt(screen, labelRow, 7, joined(columnsText(labels, columns), "Weg von 3, 4, 5"_cp437));
   for (std::size_t i = 0; i < rows.size(); ++i) printRow(screen, firstListRow + static_cast<int>(i), rows[i], columns);
   if (found.order() == TripleOrder::byPrimeSubsets) {
