@@ -7,20 +7,9 @@
 #include <vector>
 
 #include "hosts/headless/headless_session.h"
+#include "script_rows.h"
 
 namespace {
-
-// One text row the screen must show after the script: row counts from 1, the text is the whole row.
-struct Row {
-  int row;
-  const char* text;
-};
-
-struct ScriptCase {
-  const char* name;
-  std::string script;
-  std::vector<Row> rows;
-};
 
 const char* const menuBar = "Modus1  Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt";
 const char* const modeOneHint = "                           Je 8 Tripel bilden Rechteck (2a*2b) für Grafik!";
@@ -34,18 +23,10 @@ std::string sStepsStopped(int count) {
   return script;
 }
 
-void expectRows(const ScriptCase& test) {
-  const HeadlessResult result = runKeyScript(test.script);
-  ASSERT_EQ(result.exitStatus, 0) << test.name << ": " << result.errors;
-  for (const Row& row : test.rows) {
-    EXPECT_EQ(result.textLines.at(static_cast<std::size_t>(row.row - 1)), row.text)
-        << test.name << ", row " << row.row;
-  }
-}
-
 TEST(CommandLoop, KeyScriptsGiveTheseRows) {
   const ScriptCase cases[] = {
-      {"first pass draws the base without a key", "",
+      {"first pass draws the base without a key",
+       "",
        {{1, menuBar}, {2, "E 3 4 5 =>"}, {3, ""}, {4, ""}, {5, ""}, {29, modeOneHint}}},
       {"S child: even leg printed second", "S", {{2, "S 21 20 29 =>"}, {3, "E 3 4 5"}, {4, ""}, {5, "S"}}},
       {"lower case acts as capital", "a", {{2, "A 5 12 13 =>"}, {3, "E 3 4 5"}, {5, "A"}}},
@@ -67,12 +48,17 @@ TEST(CommandLoop, KeyScriptsGiveTheseRows) {
       {"E after steps", "SSE", {{2, "E 3 4 5 =>"}}},
       {"C restarts at the base", "SC", {{2, "E 3 4 5 =>"}}},
       {"space after a walk does nothing", "A ", {{2, "A 5 12 13 =>"}}},
-      {"L I + - and a space after them do nothing", "SLI+- ", {{2, "S 21 20 29 =>"}}},
+      {"L + - and a space after them do nothing", "SL+- ", {{2, "S 21 20 29 =>"}}},
       {"cursor up re-runs an emptied command", "S<Up>", {{2, "S 21 20 29 =>"}}},
-      {"cursor right reads as M", "<Right>", {{1, "Modus2  Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt"}}},
-      {"page up reads as I", "S<PgUp>", {{2, "S 21 20 29 =>"}}},
+      {"cursor right reads as M",
+       "<Right>",
+       {{1, "Modus2  Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt"}}},
+      {"page up reads as I, the facts", "S<PgUp>", {{2, "Steckbrief: m = 5, n = 2"}}},
+      {"shift F7 reads as Z, the branches", "S<Shift+F7>", {{2, "Zweige  Tiefe 1, Weg von 3, 4, 5: S"}}},
       {"M five times returns to mode 1", "MMMMM", {{1, menuBar}, {29, modeOneHint}}},
-      {"4 in mode 4 redraws mode 4", "44", {{1, "Modus4  Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt"}}},
+      {"4 in mode 4 redraws mode 4",
+       "44",
+       {{1, "Modus4  Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt"}}},
       {"mode 5: A and a space step twice", "5A 1", {{2, "A 7 24 25 =>"}}},
       {"mode 1: A and a space step once", "A 1", {{2, "A 5 12 13 =>"}}},
       {"keys typed during the title are kept", "[A]", {{2, "A 5 12 13 =>"}}},

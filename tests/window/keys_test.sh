@@ -9,7 +9,8 @@
 #                     the steps before; SCRIPT=KEYSYM... types these X keys instead, where
 #                     paste:TEXT puts TEXT on the clipboard and presses Ctrl+V.
 #   click:KEY         a click on the menu word of the hot key KEY, which types KEY.
-#   click:@X,Y        a click on the frame's pixel X,Y, or outside the frame, which types nothing.
+#   click:KEYS@X,Y    a click on the frame's pixel X,Y, or outside the frame, which types KEYS (in the
+#                     headless script syntax; none for a click that types nothing).
 #   size:WxH          resize the window.
 #   copied            Ctrl+C must put the headless text of the steps so far on the clipboard.
 #   [SCRIPT]          as the first step: typed at once, during the title.
@@ -109,9 +110,9 @@ key_step() {
 menu_words=MEASDRBTQ
 click_step() {
   local target=${1#click:} point before
-  if [[ $target == @* ]]; then
-    point=${target#@}
-    next_step ""
+  if [[ $target == *@* ]]; then
+    point=${target#*@}
+    next_step "${target%%@*}"
     click_frame "${point%,*}" "${point#*,}"
   else
     before=${menu_words%%"$target"*}

@@ -5,8 +5,11 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "drawings/draw_triple.h"
+#include "pages/branches_view.h"
+#include "pages/facts_page.h"
 #include "pages/help.h"
 #include "pages/menu.h"
 #include "program/program.h"
@@ -18,8 +21,9 @@
 
 namespace {
 
-// N asks for m,n: no cursor, function or editing key reads as N (Left reads as K).
-constexpr std::string_view commandSet = "EASDRCMLITQB+-12345N";
+// N asks for m,n: no cursor, function or editing key reads as N (Left reads as K). Page Up reads as I
+// and Shift+F7 as Z.
+constexpr std::string_view commandSet = "EASDRCMLITQB+-12345NZ";
 
 void drawCurrentTriple(Program& program) {
   ProgramState& state = program.state;
@@ -87,6 +91,23 @@ void showHelpPage(Screen& screen) {
   showHelp(screen);
 }
 
+// The facts page behaves as the help page: any key that is no command shows it again.
+void showFactsPage(Program& program) {
+  clearScreen(program.screen);
+  showMenu(program.screen);
+  showFacts(program.screen, program.host, program.state.triple);
+}
+
+// Z shows the branches, and Z while they are shown the drawing again.
+void toggleBranches(Program& program, bool shown) {
+  if (shown) {
+    drawCurrentTriple(program);
+    return;
+  }
+  drawBranches(program.screen, program.state.triple);
+  program.state.branchesShown = true;
+}
+
 void quit(Screen& screen) {
   setTextCursor(screen, 29, 1);
   printText(screen, " - Ende -"_cp437);
@@ -95,8 +116,9 @@ void quit(Screen& screen) {
 
 bool dispatchCommand(Program& program);
 
-// The commands that show something: a triple, the help page, or the end. True when the program ends.
-bool runShowCommand(Program& program) {
+// The commands that show something: a triple, a page, the branches, or the end. True when the program
+// ends.
+bool runShowCommand(Program& program, bool branchesShown) {
   ProgramState& state = program.state;
   const std::string command = state.currentCommand;
   if (command == "E") setTriple(program, baseTriple);
@@ -105,6 +127,8 @@ bool runShowCommand(Program& program) {
   if (command == "D") step(program, stepD);
   if (command == "B") setTriple(program, exampleTriple);
   if (command == "T") showHelpPage(program.screen);
+  if (command == "I") showFactsPage(program);
+  if (command == "Z") toggleBranches(program, branchesShown);
   if (command == "R") {
     if (state.triple.a >= 5) {
       step(program, stepBack);
@@ -118,8 +142,9 @@ bool runShowCommand(Program& program) {
 }
 
 bool dispatchCommand(Program& program) {
+  const bool branchesShown = std::exchange(program.state.branchesShown, false);
   runSetUpCommand(program);
-  return runShowCommand(program);
+  return runShowCommand(program, branchesShown);
 }
 
 }  // namespace

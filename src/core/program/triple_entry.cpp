@@ -12,6 +12,7 @@
 #include <utility>
 #include <variant>
 
+#include "pages/triples_page.h"
 #include "program/entry_answers.h"
 #include "program/typed_entry.h"
 #include "screen/cp437.h"
@@ -142,6 +143,13 @@ std::optional<Triple> askForTriple(Screen& screen, Host& host, FullNote& note) {
   if (!typed) {
     clearEntry(screen);
     return std::nullopt;
+  }
+  if (!typed->cut() && !typed->path()) {
+    if (const auto number = oneNumberOf(typed->text())) {
+      PickedTriple picked = pickTripleWith(screen, host, *number);
+      if (!picked.refusal.empty()) showMessage(screen, picked.refusal);
+      return std::move(picked.triple);
+    }
   }
   auto answer = answerTo(*typed);
   if (const auto* refusal = std::get_if<EntryRefusal>(&answer)) {

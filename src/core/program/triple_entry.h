@@ -14,4 +14,5 @@ class Host;
 // (reduced where a,b,c have a common factor) and waits for Enter; returns the triple then. A refused
 // or cancelled entry leaves everything but rows 29 and 30 as it was and returns nothing; row 28, which
 // says when the line is full, gets back what it held.
+// One number lists the triples that hold it, to pick one from.
 std::optional<Triple> enterTriple(Screen& screen, Host& host);

@@ -9,13 +9,15 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <utility>
 
 #include "hosts/browser/page_keys.h"
 #include "hosts/browser/picture_script.h"
 #include "hosts/common/date_text.h"
 #include "hosts/common/text_lines.h"
-#include "screen/frame_rgba.h"
+#include "pages/branch_keys.h"
 #include "pages/menu_keys.h"
+#include "screen/frame_rgba.h"
 #include "screen/screen.h"
 
 namespace {
@@ -38,7 +40,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_typeKey(const char* key) {
 }
 
 // A click or tap on the canvas, `across` and `down` as fractions of its size: a word of the menu bar
-// types its hot key.
+// types its hot key, a triple of Z's view the keys that lead to it.
 extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_tapMenu(double across, double down) {
   return page && page->tapMenu(across, down) == BrowserHost::keyTyped;
 }
@@ -64,9 +66,19 @@ BrowserHost::TypedKey BrowserHost::typeKey(const char* key) {
   return text ? typeIn(std::move(*text)) : notTheProgramsKey;
 }
 
+// A child or grandchild in Z's view types the keys that lead there as the address's script is typed,
+// one at each key wait, the first at once.
 BrowserHost::TypedKey BrowserHost::tapMenu(double across, double down) {
-  if (std::floor(down * textRows) != 0) return notTheProgramsKey;
-  const auto key = menuKeyAt(program_.screen.text, static_cast<int>(std::floor(across * textColumns)) + 1);
+  const int row = static_cast<int>(std::floor(down * textRows)) + 1;
+  const int column = static_cast<int>(std::floor(across * textColumns)) + 1;
+  if (row != 1) {
+    auto keys = branchKeysAt(program_.screen.text, row, column);
+    if (!keys) return notTheProgramsKey;
+    playScript(std::move(*keys));
+    replay_->typing.pressNextGroup();
+    return keyTyped;
+  }
+  const auto key = menuKeyAt(program_.screen.text, column);
   return key ? typeIn(std::string(1, *key)) : notTheProgramsKey;
 }
 

@@ -59,7 +59,8 @@ var quolvaneKeyboard = (function () {
   // A soft keyboard's keydown is "Unidentified" (229); its text comes as input, which key_row.js reads.
   function onKeyDown(event) {
     if (event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return;
-    if (type(event.key)) event.preventDefault();
+    // Shift+F7 reads as Z: the program tells the keys that Shift changes.
+    if (type((event.shiftKey && event.key.length > 1 ? 'Shift+' : '') + event.key)) event.preventDefault();
   }
 
   function onPaste(event) {

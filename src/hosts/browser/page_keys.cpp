@@ -28,8 +28,13 @@ std::optional<std::string> pageKeyText(std::string_view key) {
   std::size_t position = 0;
   const auto codePoint = decodeUtf8(key, position);
   if (codePoint && position == key.size()) return characterKeyText(*codePoint);
+  // The page's key handler puts "Shift+" before the name of a key without a character pressed with
+  // Shift.
+  constexpr std::string_view shiftPrefix = "Shift+";
+  const bool shift = key.starts_with(shiftPrefix);
+  if (shift) key.remove_prefix(shiftPrefix.size());
   for (const auto& [pageName, name] : namedPageKeys) {
-    if (key == pageName) return namedKeyText(name);
+    if (key == pageName) return namedKeyText(name, shift);
   }
   return std::nullopt;
 }

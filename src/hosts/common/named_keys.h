@@ -9,6 +9,9 @@
 
 // The key text of a named key: a character, or NUL followed by the key's scan code.
 std::optional<std::string> namedKeyText(std::string_view name);
+// The same pressed with Shift or not: Shift+F1 to Shift+F10 have scan codes of their own, other keys
+// give what they give without it.
+std::optional<std::string> namedKeyText(std::string_view name, bool shift);
 
 // The key text of a typed character: its code page 437 byte; nothing for a character outside it.
 std::optional<std::string> characterKeyText(char32_t codePoint);

@@ -154,8 +154,9 @@ class Grammar {
     keys_ = app_.add_option("--keys",
                             "keys to type, UTF-8: each character one key; <Name> a named key\n"
                             "(Enter Esc Tab Backspace Space Up Down Left Right Home End PgUp PgDn\n"
-                            "Ins Del F1..F12, <#XX> the scan code XX, <lt> <gt> <lb> <rb> for < > [ ]);\n"
-                            "[..] keys pressed together. Newlines and tabs are skipped")
+                            "Ins Del F1..F12 Shift+F1..Shift+F10, <#XX> the scan code XX, <lt> <gt>\n"
+                            "<lb> <rb> for < > [ ]); [..] keys pressed together. Newlines and tabs\n"
+                            "are skipped")
                 ->option_text("SCRIPT")
                 ->each([this](const std::string& text) { headless_.keys = text; });
     keysFile_ = value("--keys-file", "FILE", "read the script from FILE; - for standard input", nullptr,

@@ -37,7 +37,7 @@ std::optional<std::string> keyText(const SDL_Keysym& key) {
   const bool control = (key.mod & KMOD_CTRL) != 0 && (key.mod & KMOD_ALT) == 0;
   if (control && key.sym >= SDLK_a && key.sym <= SDLK_z) return std::string(1, static_cast<char>(key.sym - SDLK_a + 1));
   for (const auto& [scancode, name] : namedKeys) {
-    if (key.scancode == scancode) return namedKeyText(name);
+    if (key.scancode == scancode) return namedKeyText(name, (key.mod & KMOD_SHIFT) != 0);
   }
   return std::nullopt;
 }

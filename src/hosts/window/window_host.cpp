@@ -12,6 +12,7 @@
 #include "hosts/window/copied_text.h"
 #include "hosts/window/screenshot.h"
 #include "hosts/window/window_stops.h"
+#include "pages/branch_keys.h"
 #include "pages/menu_keys.h"
 #include "screen/screen.h"
 
@@ -41,6 +42,7 @@ std::string WindowHost::readKey() { return keys_.take(); }
 
 void WindowHost::waitForKey() {
   catchUp();
+  pressClickedKey();
   while (keys_.empty()) waitForEvents(-1);
 }
 
@@ -156,7 +158,8 @@ void WindowHost::paste() {
   }
   SDL_free(text);
   if (empty && Clock::now() - start >= clipboardWait) {
-    report(std::cerr, "the clipboard's owner did not answer within a second, so nothing was pasted; copy the text again");
+    report(std::cerr,
+           "the clipboard's owner did not answer within a second, so nothing was pasted; copy the text again");
     showNote("the clipboard did not answer within a second");
   }
 }
@@ -166,10 +169,29 @@ void WindowHost::showNote(const std::string& note) {
   titleNoteEnd_ = Clock::now() + titleNoteTime;
 }
 
-// A click on a word of the menu bar types its hot key.
+// A click on a word of the menu bar types its hot key, and one on a child or grandchild in Z's view the
+// keys that lead there, the first at once.
 void WindowHost::click(const SDL_MouseButtonEvent& event) {
   if (event.button != SDL_BUTTON_LEFT) return;
   const auto point = video_.framePointAt(event.x, event.y);
-  if (!screen_ || !point || point->y >= cellHeight) return;
-  if (const auto key = menuKeyAt(screen_->text, point->x / cellWidth + 1)) keys_.add(std::string(1, *key));
+  if (!screen_ || !point) return;
+  const int row = point->y / cellHeight + 1;
+  const int column = point->x / cellWidth + 1;
+  if (row == 1) {
+    if (const auto key = menuKeyAt(screen_->text, column)) keys_.add(std::string(1, *key));
+  } else if (auto keys = branchKeysAt(screen_->text, row, column)) {
+    clicked_.emplace(std::move(*keys));
+    pressClickedKey();
+  }
+}
+
+// A clicked key goes when none waits, so that it lands at a key wait rather than in a walk.
+void WindowHost::pressClickedKey() {
+  if (!clicked_ || !keys_.empty()) return;
+  std::string key = clicked_->press();
+  if (key.empty()) {
+    clicked_.reset();
+  } else {
+    keys_.add(std::move(key));
+  }
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "hosts/native/command_line.h"
+#include "hosts/window/clicked_keys.h"
 #include "hosts/window/key_buffer.h"
 #include "hosts/window/window_shortcuts.h"
 #include "hosts/window/window_video.h"
@@ -44,9 +45,12 @@ class WindowHost final : public Host {
   void paste();
   void showNote(const std::string& note);
   void click(const SDL_MouseButtonEvent& event);
+  void pressClickedKey();
 
   WindowVideo video_;
   KeyBuffer keys_;
+  // What a click on Z's view has still to type.
+  std::optional<ClickedKeys> clicked_;
   const Screen* screen_ = nullptr;
   Clock::time_point nextUpdate_{};
   // When the note in the title, after a screenshot or a paste that failed, is to go.

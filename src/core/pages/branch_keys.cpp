@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pages/branch_keys.h"
+
+#include "pages/branches_layout.h"
+#include "screen/sequence_colours.h"
+
+namespace {
+
+const TextCell& cellAt(const TextShadow& text, int row, int column) {
+  return text[static_cast<std::size_t>((row - 1) * textColumns + column - 1)];
+}
+
+bool shows(const TextCell& cell, char character, double colour) {
+  return cell.written && cell.character == static_cast<unsigned char>(character) && cell.colour == colour;
+}
+
+bool showsTitle(const TextShadow& text) {
+  const BranchPlace& place = branchesLayout.title;
+  for (std::size_t i = 0; i < branchesTitle.size(); ++i) {
+    if (!shows(cellAt(text, place.row, place.column + static_cast<int>(i)), branchesTitle[i], branchesTitleColour)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The place's triple `index` is in (`row`, `column`) and shows its letter.
+bool atNode(const TextShadow& text, const BranchPlace& place, int index, char letter, int row, int column) {
+  const int nodeRow = place.row + index * place.rowStep;
+  return row == nodeRow && column >= place.column && column < place.column + place.width &&
+         shows(cellAt(text, nodeRow, place.column), letter, figureColour(seqColourOf(letter)));
+}
+
+}  // namespace
+
+std::optional<std::string> branchKeysAt(const TextShadow& text, int row, int column) {
+  if (row < 1 || row > textRows || column < 1 || column > textColumns || !showsTitle(text)) return std::nullopt;
+  const int count = static_cast<int>(branchLetters.size());
+  for (int i = 0; i < count; ++i) {
+    const char child = branchLetters[static_cast<std::size_t>(i)];
+    if (atNode(text, branchesLayout.children, i, child, row, column)) return std::string(1, child);
+    for (int j = 0; j < count; ++j) {
+      const char grandchild = branchLetters[static_cast<std::size_t>(j)];
+      if (atNode(text, branchesLayout.grandchildren, count * i + j, grandchild, row, column)) {
+        return std::string{child, grandchild};
+      }
+    }
+  }
+  return std::nullopt;
+}

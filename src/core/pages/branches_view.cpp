@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pages/branches_view.h"
+
+#include <string>
+#include <string_view>
+
+#include "pages/branches_layout.h"
+#include "pages/joined.h"
+#include "pages/menu.h"
+#include "pages/path_text.h"
+#include "screen/cp437.h"
+#include "screen/frame.h"
+#include "screen/screen.h"
+#include "screen/sequence_colours.h"
+#include "screen/whole_number_text.h"
+#include "triples/euclid_pair.h"
+#include "triples/run_path.h"
+
+namespace {
+
+constexpr double textColour = 7;
+constexpr double pathColour = 11;
+
+double colourOf(char letter) { return figureColour(seqColourOf(letter)); }
+
+// What a triple's place shows, and whether the three numbers did not fit it.
+struct NodeText {
+  std::string text;
+  bool cAlone = false;
+};
+
+// The letter and the numbers as the pass lines write them; where they don't fit the place, the letter
+// and c alone; where even c doesn't fit, c with as many significant digits as do.
+NodeText nodeText(char letter, const Triple& t, int width) {
+  const std::string_view mark(&letter, 1);
+  const auto size = static_cast<std::size_t>(width);
+  NodeText node{joined(mark, wholeNumberText(t.a, 24, 18).view(), wholeNumberText(t.b, 24, 18).view(),
+                       wholeNumberText(t.c, 24, 18).view())};
+  if (node.text.size() <= size) return node;
+  node = {joined(mark, wholeNumberText(t.c, 24, 18).view()), true};
+  for (int digits = 17; node.text.size() > size && digits >= 1; --digits) {
+    node.text = joined(mark, wholeNumberText(t.c, 0, digits).view());
+  }
+  return node;
+}
+
+// Lines are drawn in pixels: a window of the frame's size, its y counted upwards.
+void lineInPixels(Screen& screen, int x1, int y1, int x2, int y2, double colour) {
+  drawLine(screen, x1, lastRow - y1, x2, lastRow - y2, colour);
+}
+
+int cellLeft(int column) { return (column - 1) * cellWidth; }
+int rowMiddle(int row) { return (row - 1) * cellHeight + cellHeight / 2; }
+
+struct Node {
+  EuclidPair pair;
+  char letter;
+  int row;
+  int column;
+  int end;  // the first pixel column after its text
+};
+
+Node printNode(Screen& screen, const EuclidPair& pair, char letter, const BranchPlace& place, int index, bool& cAlone) {
+  const int row = place.row + index * place.rowStep;
+  const NodeText node = nodeText(letter, oddLegFirst(pair), place.width);
+  cAlone = cAlone || node.cAlone;
+  setTextCursor(screen, row, place.column);
+  setColour(screen, colourOf(letter));
+  printText(screen, node.text);
+  return {pair, letter, row, place.column, cellLeft(place.column + static_cast<int>(node.text.size()))};
+}
+
+void joinNodes(Screen& screen, const Node& from, const Node& to) {
+  lineInPixels(screen, from.end + 2, rowMiddle(from.row), cellLeft(to.column) - 3, rowMiddle(to.row),
+               colourOf(to.letter));
+}
+
+// The children of a node in the rows of `place`, from `first` on, each joined to it by a line.
+template <class EachChild>
+void printChildren(Screen& screen, const Node& parent, const BranchPlace& place, int first, bool& cAlone,
+                   EachChild eachChild) {
+  for (int i = 0; i < static_cast<int>(branchLetters.size()); ++i) {
+    const char letter = branchLetters[static_cast<std::size_t>(i)];
+    const EuclidPair pair = applied(ruleOfStep(letter, parent.pair), parent.pair);
+    const Node child = printNode(screen, pair, letter, place, first + i, cAlone);
+    joinNodes(screen, parent, child);
+    eachChild(child, i);
+  }
+}
+
+void printWay(Screen& screen, const EuclidPair& pair) {
+  const BranchPlace& place = branchesLayout.path;
+  const RunPath path = runPathOf(pair);
+  const std::string label =
+      joined("Tiefe"_cp437, wholeNumberText(depthOf(path), 24, 18).view(), ", Weg von 3, 4, 5: "_cp437);
+  setTextCursor(screen, place.row, place.column);
+  setColour(screen, textColour);
+  printText(screen, label);
+  setColour(screen, pathColour);
+  printText(screen, pathText(path, static_cast<std::size_t>(place.width) - label.size()));
+}
+
+void printAt(Screen& screen, const BranchPlace& place, int index, double colour, std::string_view text) {
+  setTextCursor(screen, place.row + index * place.rowStep, place.column);
+  setColour(screen, colour);
+  printText(screen, text);
+}
+
+}  // namespace
+
+void drawBranches(Screen& screen, const Triple& triple) {
+  // The steps and the entries keep the current triple primitive.
+  const auto pair = euclidPairOf(triple);
+  if (!pair) return;
+  clearScreen(screen);
+  showMenu(screen);
+  setWorldWindow(screen, 0, 0, lastColumn, lastRow);
+  const BranchesLayout& layout = branchesLayout;
+  printAt(screen, layout.title, 0, branchesTitleColour, branchesTitle);
+  printWay(screen, *pair);
+  bool cAlone = false;
+  const auto step = parentOf(*pair);
+  const char letter = step ? step->letter : 'E';
+  const Node current = printNode(screen, *pair, letter, layout.current, 0, cAlone);
+  if (step) {
+    const auto grandparent = parentOf(step->parent);
+    const Node parent =
+        printNode(screen, step->parent, grandparent ? grandparent->letter : 'E', layout.parent, 0, cAlone);
+    const int x = cellLeft(parent.column) + cellWidth / 2;
+    lineInPixels(screen, x, parent.row * cellHeight + 1, x, (current.row - 1) * cellHeight - 2, colourOf(letter));
+  }
+  printChildren(screen, current, layout.children, 0, cAlone, [&](const Node& child, int i) {
+    printChildren(screen, child, layout.grandchildren, 3 * i, cAlone, [](const Node&, int) {});
+  });
+  printAt(screen, layout.legend, 0, textColour,
+          "Ein Klick auf ein Kind oder Enkel tippt seine Tasten; Z oder 1 bis 5: zurück"_cp437);
+  if (cAlone) {
+    printAt(screen, layout.legend, 1, textColour, "Wo a b c nicht in die Spalte passen, steht c allein."_cp437);
+  }
+}

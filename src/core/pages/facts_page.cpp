@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pages/facts_page.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "pages/flowing_text.h"
+#include "pages/joined.h"
+#include "pages/key_stops_work.h"
+#include "pages/path_text.h"
+#include "screen/cp437.h"
+#include "screen/frame.h"
+#include "screen/sequence_colours.h"
+#include "screen/whole_number_text.h"
+#include "triples/triple_facts.h"
+
+namespace {
+
+constexpr double textColour = 7;
+constexpr double headingColour = 15;
+constexpr double pathColour = 11;
+
+// As the pass lines write it: a blank, then up to 24 digits or the 18-digit exponent form.
+std::string number(const Whole& value) { return std::string(wholeNumberText(value, 24, 18).view()); }
+std::string bare(const Whole& value) { return number(value).substr(1); }
+
+double colourOf(char letter) { return figureColour(seqColourOf(letter)); }
+
+char letterOf(const EuclidPair& pair) {
+  const auto step = parentOf(pair);
+  return step ? step->letter : 'E';
+}
+
+// By the order of Side and of MnRule.
+std::string_view sideName(Side side) { return std::string_view("abc").substr(static_cast<std::size_t>(side), 1); }
+
+std::string_view ruleText(MnRule rule) {
+  constexpr std::string_view rules[] = {"2m - n, m", "2m + n, m", "m + 2n, n"};
+  return rules[static_cast<std::size_t>(rule)];
+}
+
+// The label and the triple's numbers, a comma after them.
+FlowLine tripleLine(std::string_view label, const Triple& triple, double colour) {
+  return {{std::string(label), colour},
+          {number(triple.a), colour},
+          {number(triple.b), colour},
+          {joined(number(triple.c), ","_cp437), colour}};
+}
+
+FlowGroup sides(const TripleFacts& facts) {
+  const Triple& t = facts.triple;
+  const std::string m = number(facts.pair.m);
+  const std::string n = number(facts.pair.n);
+  const double colour = colourOf(letterOf(facts.pair));
+  return {
+      {{std::string("Steckbrief:"_cp437), headingColour},
+       {joined(" m ="_cp437, m, ","_cp437)},
+       {joined(" n ="_cp437, n)}},
+      {{std::string("a = m² - n²"_cp437)},
+       {joined(" ="_cp437, m, "² -"_cp437, n, "²"_cp437)},
+       {joined(" ="_cp437, number(t.a)), colour}},
+      {{std::string("b = 2mn"_cp437)},
+       {joined(" = 2*"_cp437, bare(facts.pair.m), "*"_cp437, bare(facts.pair.n))},
+       {joined(" ="_cp437, number(t.b)), colour}},
+      {{std::string("c = m² + n²"_cp437)},
+       {joined(" ="_cp437, m, "² +"_cp437, n, "²"_cp437)},
+       {joined(" ="_cp437, number(t.c)), colour}},
+  };
+}
+
+// A label, then what is left of its row for the way.
+FlowLine wayLine(std::string label, bool none, const auto& shortened) {
+  const std::size_t width = textColumns - label.size() - 1;
+  return {{std::move(label)}, {joined(" "_cp437, none ? std::string("keiner"_cp437) : shortened(width)), pathColour}};
+}
+
+FlowGroup ways(const TripleFacts& facts) {
+  const bool base = facts.depth == 0;
+  return {
+      wayLine(joined("Tiefe"_cp437, number(facts.depth), ", Weg von 3, 4, 5:"_cp437), base,
+              [&](std::size_t width) { return pathText(facts.path, width); }),
+      wayLine(std::string("Weg im Baum von Price:"_cp437), base,
+              [&](std::size_t width) { return digitsText(facts.pricePath, width); }),
+  };
+}
+
+std::string pairText(const EuclidPair& pair) { return joined(number(pair.m), ","_cp437, number(pair.n)); }
+
+FlowLine parentLine(const TripleFacts& facts) {
+  if (!facts.parent) return {{std::string("Vorgänger: keiner, 3, 4, 5 ist die Wurzel des Baums"_cp437)}};
+  const Neighbour& parent = *facts.parent;
+  const double colour = colourOf(letterOf(parent.pair));
+  FlowLine line = tripleLine("Vorgänger"_cp437, parent.triple, colour);
+  line.push_back({joined(" m, n ="_cp437, pairText(parent.pair), ";"_cp437), colour});
+  line.push_back({joined(" "_cp437, std::string_view(&parent.letter, 1), " macht daraus"_cp437), colour});
+  line.push_back({joined(" "_cp437, ruleText(parent.rule), " ="_cp437, pairText(facts.pair)), colour});
+  return line;
+}
+
+FlowLine childLine(const Neighbour& child) {
+  const double colour = colourOf(child.letter);
+  FlowLine line = tripleLine(joined(std::string_view(&child.letter, 1), "-Kind"_cp437), child.triple, colour);
+  line.push_back({joined(" m, n = "_cp437, ruleText(child.rule), " ="_cp437, pairText(child.pair)), colour});
+  return line;
+}
+
+FlowGroup neighbours(const TripleFacts& facts) {
+  FlowGroup group{parentLine(facts)};
+  for (const Neighbour& child : facts.children) group.push_back(childLine(child));
+  const std::string_view order = oddLegShorter(facts.pair) ? "a < b"_cp437 : "a > b"_cp437;
+  group.push_back({{joined("A und D tauschen ihre Regeln, wenn a > b ist; hier ist "_cp437, order, "."_cp437)}});
+  return group;
+}
+
+std::vector<Piece> primePieces(const Factorization& factors) {
+  std::vector<Piece> pieces;
+  for (const PrimePower& power : factors.primes) {
+    const std::string exponent = power.exponent > 1 ? "^" + std::to_string(power.exponent) : "";
+    // Whole: a prime in the exponent form would be another number.
+    pieces.push_back({joined(pieces.empty() ? " "_cp437 : " * "_cp437, power.prime.str(), exponent)});
+  }
+  return pieces;
+}
+
+// Each side's primes on a line of its own; the sides not factored named on one line for each reason.
+void addPrimes(FlowGroup& group, const SideFactors& factors) {
+  const std::pair<std::string_view, const Factorization*> sidesOf[] = {
+      {"c", &factors.hypotenuse}, {"a", &factors.oddLeg}, {"b", &factors.evenLeg}};
+  std::string tooLarge;
+  std::string stopped;
+  for (const auto& [name, factorization] : sidesOf) {
+    if (factorization->status == FactorStatus::factored) {
+      FlowLine line{{joined("Primfaktoren von "_cp437, name, ":"_cp437)}};
+      for (Piece& piece : primePieces(*factorization)) line.push_back(std::move(piece));
+      if (name == "c") line.push_back({std::string(" (alle ≡ 1 mod 4)"_cp437)});
+      group.push_back(std::move(line));
+    } else {
+      std::string& names = factorization->status == FactorStatus::tooLarge ? tooLarge : stopped;
+      names += joined(names.empty() ? " "_cp437 : ", "_cp437, name);
+    }
+  }
+  if (!tooLarge.empty()) group.push_back({{joined("Nicht zerlegt, zu groß für die kurze Suche:"_cp437, tooLarge)}});
+  if (!stopped.empty()) group.push_back({{joined("Nicht zerlegt, eine Taste hielt die Suche an:"_cp437, stopped)}});
+}
+
+FlowGroup measures(const TripleFacts& facts, const SideFactors& factors) {
+  FlowGroup group{
+      {{joined("3 teilt "_cp437, sideName(facts.byThree), ", 4 teilt "_cp437, sideName(facts.byFour),
+               ", 5 teilt "_cp437, sideName(facts.byFive))}},
+      {{joined("Fläche ab/2 ="_cp437, number(facts.area), " (durch 6 teilbar),"_cp437)},
+       {joined(" Umfang a + b + c ="_cp437, number(facts.perimeter), ","_cp437)},
+       {joined(" Inkreisradius r = n(m - n) ="_cp437, number(facts.inradius))}},
+  };
+  addPrimes(group, factors);
+  return group;
+}
+
+}  // namespace
+
+void showFacts(Screen& screen, Host& host, const Triple& triple) {
+  // The steps and the entries keep the current triple primitive.
+  const auto facts = tripleFacts(triple);
+  if (!facts) return;
+  const SideFactors factors = factorSides(facts->pair, sideFactorWork, keyStopsWork(screen, host));
+  writeFlowing(screen, {sides(*facts), ways(*facts), neighbours(*facts), measures(*facts, factors)});
+}

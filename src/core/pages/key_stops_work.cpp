@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pages/key_stops_work.h"
+
+#include "screen/host.h"
+
+WorkHook keyStopsWork(const Screen& screen, Host& host) {
+  return {workBetweenKeyChecks, [&screen, &host] {
+            host.present(screen);
+            return !host.keyWaiting();
+          }};
+}

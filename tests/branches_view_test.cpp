@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/headless_session.h"
+#include "pages/branch_keys.h"
+#include "pages/branches_view.h"
+#include "script_rows.h"
+#include "test_helpers.h"
+#include "triples/euclid_pair.h"
+
+namespace {
+
+const std::string legend = "Ein Klick auf ein Kind oder Enkel tippt seine Tasten; Z oder 1 bis 5: zurück";
+
+// A row of the view: the current triple or the parent from column 1, a child from 26, a grandchild from 55.
+std::string viewRow(const std::string& first, const std::string& child, const std::string& grandchild) {
+  std::string row = first;
+  if (!child.empty()) row += std::string(25 - row.size(), ' ') + child;
+  if (!grandchild.empty()) row += std::string(54 - row.size(), ' ') + grandchild;
+  return row;
+}
+
+TEST(BranchesView, ShowsTheTreeAroundTheTriple) {
+  const ScriptCase cases[] = {
+      {"3, 4, 5 has no parent",
+       "Z",
+       {{1, "Modus   Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt"},
+        {2, "Zweige  Tiefe 0, Weg von 3, 4, 5:"},
+        {4, ""},
+        {8, viewRow("", "", "A 7 24 25")},
+        {10, viewRow("", "A 5 12 13", "S 55 48 73")},
+        {12, viewRow("", "", "D 45 28 53")},
+        {14, viewRow("", "", "A 77 36 85")},
+        {16, viewRow("E 3 4 5", "S 21 20 29", "S 119 120 169")},
+        {18, viewRow("", "", "D 39 80 89")},
+        {20, viewRow("", "", "A 35 12 37")},
+        {22, viewRow("", "D 15 8 17", "S 65 72 97")},
+        {24, viewRow("", "", "D 33 56 65")},
+        {27, legend},
+        {28, ""}}},
+      {"the example triple, its parent and its way",
+       "BZ",
+       {{2, "Zweige  Tiefe 5, Weg von 3, 4, 5: SADAD"},
+        {4, "A 273 736 785"},
+        {10, viewRow("", "A 7313 2784 7825", "S 28531 33060 43669")},
+        {16, viewRow("D 2769 1760 3281", "S 12851 13860 18901", "S 78373 77364 110125")},
+        {22, viewRow("", "D 5811 10340 11861", "S 50213 45684 67885")},
+        {24, viewRow("", "", "D 38591 22440 44641")}}},
+      {"Z again goes back to the drawing", "BZZ", {{2, "D 2769 1760 3281 =>"}, {9, "SADAD"}}},
+      {"a mode digit goes back to the drawing",
+       "BZ2",
+       {{1, "Modus2  Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt"}, {2, "D 2769 1760 3281 =>"}}},
+      {"a step draws the current mode's picture", "4BZA", {{5, "A 7313 2784 7825 =>"}}},
+      {"so does Retour", "BZR", {{2, "A 273 736 785 =>"}}},
+      {"and E", "BZE", {{2, "E 3 4 5 =>"}}},
+      {"a key that is no command runs Z again, back to the drawing", "BZ ", {{2, "D 2769 1760 3281 =>"}}},
+      {"in mode 5, whose picture keeps the command, that key shows the branches again",
+       "5BZ  ",
+       {{2, "Zweige  Tiefe 5, Weg von 3, 4, 5: SADAD"}}},
+      {"Shift+F7 reads as Z", "B<Shift+F7>", {{2, "Zweige  Tiefe 5, Weg von 3, 4, 5: SADAD"}}},
+  };
+  for (const ScriptCase& test : cases) expectRows(test);
+}
+
+std::vector<std::string> viewOf(const EuclidPair& pair) {
+  Screen screen;
+  drawBranches(screen, legsInOrder(pair));
+  return utf8Rows(screen.text);
+}
+
+// Where the three numbers don't fit a column, c stands alone; where even c doesn't, with fewer digits.
+TEST(BranchesView, LongNumbersShortened) {
+  EuclidPair pair = basePair();
+  for (int i = 0; i < 1000; ++i) pair = applied(MnRule::twoMPlusN, pair);
+  const std::vector<std::string> rows = viewOf(pair);
+  EXPECT_EQ(rows.at(1), "Zweige  Tiefe 1000, Weg von 3, 4, 5: S*1000");
+  EXPECT_EQ(rows.at(3), "S 3.0380951232352E+765");
+  EXPECT_EQ(rows.at(15), viewRow("S 1.7707316023823E+766", "S 1.03205801019703998E+767", "S 6.01527490094400789E+767"));
+  EXPECT_EQ(rows.at(27), "Wo a b c nicht in die Spalte passen, steht c allein.");
+}
+
+// Every cell of a child's or grandchild's place gives the keys that lead to it, and those keys, typed
+// after the view, draw the triple the place shows.
+TEST(BranchesView, ACellGivesTheKeysOfItsTriple) {
+  const HeadlessResult view = runKeyScript("BZ");
+  std::map<std::string, std::vector<std::pair<int, int>>> cellsOf;
+  for (int row = 1; row <= textRows; ++row) {
+    for (int column = 1; column <= textColumns; ++column) {
+      if (const auto keys = branchKeysAt(view.text, row, column)) cellsOf[*keys].push_back({row, column});
+    }
+  }
+  ASSERT_EQ(cellsOf.size(), 12u);
+  for (const auto& [keys, cells] : cellsOf) {
+    const bool child = keys.size() == 1;
+    EXPECT_EQ(cells.size(), 26u) << keys;
+    const auto [row, first] = cells.front();
+    EXPECT_EQ(first, child ? 26 : 55) << keys;
+    const std::string shown =
+        view.textLines.at(static_cast<std::size_t>(row - 1)).substr(static_cast<std::size_t>(first - 1));
+    const std::string triple = child ? shown.substr(0, shown.find("   ")) : shown;
+    EXPECT_EQ(runKeyScript("BZ" + keys).textLines.at(1), triple + " =>") << keys;
+  }
+  EXPECT_EQ(cellsOf.at("SA").front(), (std::pair<int, int>{14, 55}));
+  EXPECT_EQ(cellsOf.at("D").front(), (std::pair<int, int>{22, 26}));
+}
+
+TEST(BranchesView, NoKeysWithoutTheView) {
+  for (const char* script : {"", "B", "BZZ", "BZS", "T", "BI", "N65<Enter>"}) {
+    const HeadlessResult result = runKeyScript(script);
+    for (int row = 1; row <= textRows; ++row) {
+      for (int column = 1; column <= textColumns; ++column) {
+        ASSERT_EQ(branchKeysAt(result.text, row, column), std::nullopt) << script << " " << row << "," << column;
+      }
+    }
+  }
+  const HeadlessResult view = runKeyScript("BZ");
+  for (const auto& [row, column] : {std::pair{0, 30}, std::pair{14, 0}, std::pair{31, 30}, std::pair{14, 81}}) {
+    EXPECT_EQ(branchKeysAt(view.text, row, column), std::nullopt) << row << "," << column;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/headless_session.h"
+#include "pages/facts_page.h"
+#include "test_helpers.h"
+#include "triples/euclid_pair.h"
+
+namespace {
+
+// Rows 2 to 30 after the script.
+std::vector<std::string> pageRows(const std::string& script) {
+  const HeadlessResult result = runKeyScript(script);
+  EXPECT_EQ(result.exitStatus, 0) << script << ": " << result.errors;
+  return {result.textLines.begin() + 1, result.textLines.end()};
+}
+
+// Rows 2 to 30 of the page written on a fresh screen.
+std::vector<std::string> pageOf(const EuclidPair& pair, TestHost& host) {
+  Screen screen;
+  showFacts(screen, host, legsInOrder(pair));
+  std::vector<std::string> rows = utf8Rows(screen.text);
+  rows.erase(rows.begin());
+  return rows;
+}
+
+std::vector<std::string> pageOf(const EuclidPair& pair) {
+  TestHost host;
+  return pageOf(pair, host);
+}
+
+// The row that starts so; empty when none does.
+std::string rowStarting(const std::vector<std::string>& rows, const std::string& start) {
+  const auto found =
+      std::find_if(rows.begin(), rows.end(), [&](const std::string& row) { return row.starts_with(start); });
+  return found == rows.end() ? "" : *found;
+}
+
+std::vector<std::string> withEmptyRowsUpTo30(std::vector<std::string> rows) {
+  rows.resize(29);
+  return rows;
+}
+
+TEST(FactsPage, KnownTriples) {
+  const struct {
+    const char* name;
+    const char* script;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"3, 4, 5",
+       "I",
+       {"Steckbrief: m = 2, n = 1",
+        "a = m² - n² = 2² - 1² = 3",
+        "b = 2mn = 2*2*1 = 4",
+        "c = m² + n² = 2² + 1² = 5",
+        "",
+        "Tiefe 0, Weg von 3, 4, 5: keiner",
+        "Weg im Baum von Price: keiner",
+        "",
+        "Vorgänger: keiner, 3, 4, 5 ist die Wurzel des Baums",
+        "A-Kind 5 12 13, m, n = 2m - n, m = 3, 2",
+        "S-Kind 21 20 29, m, n = 2m + n, m = 5, 2",
+        "D-Kind 15 8 17, m, n = m + 2n, n = 4, 1",
+        "A und D tauschen ihre Regeln, wenn a > b ist; hier ist a < b.",
+        "",
+        "3 teilt a, 4 teilt b, 5 teilt c",
+        "Fläche ab/2 = 6 (durch 6 teilbar), Umfang a + b + c = 12,",
+        "  Inkreisradius r = n(m - n) = 1",
+        "Primfaktoren von c: 5 (alle ≡ 1 mod 4)",
+        "Primfaktoren von a: 3",
+        "Primfaktoren von b: 2^2"}},
+      // The even leg is the shorter: A and D take each other's rules.
+      {"20, 21, 29",
+       "SI",
+       {"Steckbrief: m = 5, n = 2",
+        "a = m² - n² = 5² - 2² = 21",
+        "b = 2mn = 2*5*2 = 20",
+        "c = m² + n² = 5² + 2² = 29",
+        "",
+        "Tiefe 1, Weg von 3, 4, 5: S",
+        "Weg im Baum von Price: 21",
+        "",
+        "Vorgänger 3 4 5, m, n = 2, 1; S macht daraus 2m + n, m = 5, 2",
+        "A-Kind 77 36 85, m, n = m + 2n, n = 9, 2",
+        "S-Kind 119 120 169, m, n = 2m + n, m = 12, 5",
+        "D-Kind 39 80 89, m, n = 2m - n, m = 8, 5",
+        "A und D tauschen ihre Regeln, wenn a > b ist; hier ist a > b.",
+        "",
+        "3 teilt a, 4 teilt b, 5 teilt b",
+        "Fläche ab/2 = 210 (durch 6 teilbar), Umfang a + b + c = 70,",
+        "  Inkreisradius r = n(m - n) = 6",
+        "Primfaktoren von c: 29 (alle ≡ 1 mod 4)",
+        "Primfaktoren von a: 3 * 7",
+        "Primfaktoren von b: 2^2 * 5"}},
+      {"the example triple",
+       "BI",
+       {"Steckbrief: m = 55, n = 16",
+        "a = m² - n² = 55² - 16² = 2769",
+        "b = 2mn = 2*55*16 = 1760",
+        "c = m² + n² = 55² + 16² = 3281",
+        "",
+        "Tiefe 5, Weg von 3, 4, 5: SADAD",
+        "Weg im Baum von Price: 113321111",
+        "",
+        "Vorgänger 273 736 785, m, n = 23, 16; D macht daraus m + 2n, n = 55, 16",
+        "A-Kind 7313 2784 7825, m, n = m + 2n, n = 87, 16",
+        "S-Kind 12851 13860 18901, m, n = 2m + n, m = 126, 55",
+        "D-Kind 5811 10340 11861, m, n = 2m - n, m = 94, 55",
+        "A und D tauschen ihre Regeln, wenn a > b ist; hier ist a > b.",
+        "",
+        "3 teilt a, 4 teilt b, 5 teilt b",
+        "Fläche ab/2 = 2436720 (durch 6 teilbar), Umfang a + b + c = 7810,",
+        "  Inkreisradius r = n(m - n) = 624",
+        "Primfaktoren von c: 17 * 193 (alle ≡ 1 mod 4)",
+        "Primfaktoren von a: 3 * 13 * 71",
+        "Primfaktoren von b: 2^5 * 5 * 11"}},
+  };
+  for (const auto& test : cases) EXPECT_EQ(pageRows(test.script), withEmptyRowsUpTo30(test.rows)) << test.name;
+}
+
+// As the help page: a key that is no command shows it again, a command runs.
+TEST(FactsPage, BehavesAsTheHelpPage) {
+  EXPECT_EQ(pageRows("BI "), pageRows("BI"));
+  EXPECT_EQ(pageRows("BI<Up>"), pageRows("BI"));
+  EXPECT_EQ(pageRows("BIS").front(), "S 12851 13860 18901 =>");
+  EXPECT_EQ(pageRows("BI3").front(), "D 2769 1760 3281 =>");
+  EXPECT_EQ(pageRows("I").front(), pageRows("<PgUp>").front());
+}
+
+EuclidPair stepsOf(const std::string& letters, EuclidPair pair = basePair()) {
+  for (const char letter : letters) pair = applied(ruleOfStep(letter, pair), pair);
+  return pair;
+}
+
+// Where the numbers take the exponent form, the lines wrap; the page still fits its rows, with the ways
+// shortened by their count, and ends with the sides too large to factor.
+TEST(FactsPage, DeepTriplesFit) {
+  const std::string tooLarge = "Nicht zerlegt, zu groß für die kurze Suche: c, a, b";
+  const struct {
+    const char* name;
+    EuclidPair pair;
+    std::string way;
+  } cases[] = {
+      {"1,000 steps of S", stepsOf(std::string(1000, 'S')), "Tiefe 1000, Weg von 3, 4, 5: S*1000"},
+      {"3,000 steps of S, exponents of four digits", stepsOf(std::string(3000, 'S')),
+       "Tiefe 3000, Weg von 3, 4, 5: S*3000"},
+      {"10^40 steps of A",
+       {Whole("10000000000000000000000000000000000000001"), Whole("10000000000000000000000000000000000000000")},
+       "Tiefe 1E+40, Weg von 3, 4, 5: A*9999999999999999999999999999999999999999"},
+      {"400 steps of ASD", stepsOf([] {
+         std::string letters;
+         for (int i = 0; i < 400; ++i) letters += "ASDDSA"[i % 6];
+         return letters;
+       }()),
+       ""},
+  };
+  for (const auto& test : cases) {
+    const std::vector<std::string> rows = pageOf(test.pair);
+    EXPECT_TRUE(rows.front().starts_with("Steckbrief: m = ")) << test.name;
+    if (!test.way.empty()) {
+      EXPECT_EQ(rowStarting(rows, "Tiefe"), test.way) << test.name;
+    }
+    EXPECT_NE(std::find(rows.begin(), rows.end(), tooLarge), rows.end()) << test.name;
+    EXPECT_EQ(rows.back(), "") << test.name << ": row 30";
+  }
+  const std::vector<std::string> rows = pageOf(stepsOf(std::string(1000, 'S')));
+  EXPECT_EQ(rowStarting(rows, "Weg im Baum von Price:"),
+            "Weg im Baum von Price: 331112111131212323331131121111311213331333133223...(1790)");
+}
+
+// A key stops the factoring of the sides, and stays for the command loop.
+TEST(FactsPage, AKeyStopsTheFactoring) {
+  const EuclidPair pair{Whole("12345678901234567891"), Whole("9876543210987654322")};
+  const std::vector<std::string> factored = pageOf(pair);
+  EXPECT_EQ(rowStarting(factored, "Primfaktoren von b:"),
+            "Primfaktoren von b: 2^2 * 11 * 15647 * 28691364626933 * 12345678901234567891");
+  TestHost host;
+  host.keys = {"X"};
+  const std::vector<std::string> stopped = pageOf(pair, host);
+  EXPECT_NE(std::find(stopped.begin(), stopped.end(), "Nicht zerlegt, eine Taste hielt die Suche an: a, b"),
+            stopped.end());
+  EXPECT_EQ(host.keys.size(), 1u);
+}
+
+}  // namespace
