@@ -80,7 +80,12 @@ export function headlessFrame(script, frame) {
     outputs.push('--frames', run);
   }
   runHeadless(script, outputs);
-  return PNG.sync.read(readFileSync(frame ? join(run, frame) : `${run}.png`)).data;
+  return pngImage(frame ? join(run, frame) : `${run}.png`).data;
+}
+
+// A PNG file decoded: its width, height and RGBA data.
+export function pngImage(file) {
+  return PNG.sync.read(readFileSync(file));
 }
 
 // The headless host's 30 text rows after `script`.
@@ -90,10 +95,10 @@ export function headlessRows(script) {
   return readFileSync(file, 'utf8').split('\n').slice(0, -1);
 }
 
-// A page of its own browser context; `problems` collects page errors, console errors and requests
-// that leave the page's server.
+// A page of its own browser context, in German unless `options` name another locale; `problems`
+// collects page errors, console errors and requests that leave the page's server.
 export async function openPage(t, options = {}, path = '/') {
-  const context = await shared.browser.newContext({ viewport: { width: 1300, height: 980 }, ...options });
+  const context = await shared.browser.newContext({ viewport: { width: 1300, height: 980 }, locale: 'de-DE', ...options });
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
@@ -110,9 +115,22 @@ export function waitForState(page, state) {
   });
 }
 
+// The page's state over the next `milliseconds`, each time it changes.
+export const statesFor = (page, milliseconds) => page.evaluate((span) => new Promise((done) => {
+  const canvas = document.getElementById('screen');
+  const seen = [canvas.dataset.state];
+  const watch = new MutationObserver(() => seen.push(canvas.dataset.state));
+  watch.observe(canvas, { attributes: true, attributeFilter: ['data-state'] });
+  setTimeout(() => {
+    watch.disconnect();
+    done(seen);
+  }, span);
+}), milliseconds);
+
+// The frame the page painted last, as RGBA: the 640 x 480 canvas that the screen canvas shows.
 export async function canvasPixels(page) {
   const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
+    const canvas = document.getElementById('frame');
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let binary = '';
     for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
