@@ -17,7 +17,7 @@ namespace {
 // of 766 digits and a walk of 1,001 passes.
 Triple sSteps(int count) {
   Triple triple = baseTriple;
-  for (int i = 0; i < count; ++i) stepS(triple.a, triple.b, triple.c);
+  for (int i = 0; i < count; ++i) stepS(triple);
   return triple;
 }
 
@@ -27,7 +27,7 @@ struct NamedTriple {
 };
 
 // Allocations are counted over the whole timed loop and reported per drawing.
-void drawTripleBench(benchmark::State& state, double mode, Triple triple) {
+void drawTripleBench(benchmark::State& state, int mode, Triple triple) {
   Screen screen = startedScreen();
   QuietHost host;
   const std::size_t before = allocationCount();

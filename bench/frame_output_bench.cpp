@@ -38,7 +38,7 @@ void pngEncodeBench(benchmark::State& state) {
   const Frame frame = drawnFrame();
   const auto scale = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    const auto png = encodeFramePng(frame, scale);
+    const auto png = encodeFramePng(frame, {.scale = scale});
     benchmark::DoNotOptimize(png);
   }
 }

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <string_view>
 
 #include "hosts/headless/headless_session.h"
@@ -14,9 +15,9 @@ constexpr std::string_view fiftyKeys = "SSADRB1SAD2SAD3SAD4SAD5SADMSADRRTBMSSSAD
 static_assert(fiftyKeys.size() == 50);
 
 // The whole program in this process: start-up with the title, every drawing, and the frame taken at the end.
-void headlessRun(benchmark::State& state) {
+void runRepeatedly(benchmark::State& state, std::string_view script) {
   for (auto _ : state) {
-    const HeadlessResult result = runKeyScript(fiftyKeys);
+    const HeadlessResult result = runKeyScript(script);
     if (result.exitStatus != 0) {
       state.SkipWithError("the key script did not run to the end");
       break;
@@ -24,6 +25,17 @@ void headlessRun(benchmark::State& state) {
     benchmark::DoNotOptimize(result.frame.pixels.data());
   }
 }
+
+void headlessRun(benchmark::State& state) { runRepeatedly(state, fiftyKeys); }
 BENCHMARK(headlessRun)->Name("headless/fiftyKeys")->Unit(benchmark::kMillisecond);
+
+// What a reload of the page's address of a way of 10,000 letters types: the letters into the N entry,
+// then one drawing that walks 10,001 passes back.
+void pathAddress(benchmark::State& state) {
+  std::string script = "1N";
+  for (int i = 0; i < 10000; ++i) script += "SAD"[i % 3];
+  runRepeatedly(state, script + "<Enter><Enter>");
+}
+BENCHMARK(pathAddress)->Name("headless/pathAddress10000")->Unit(benchmark::kMillisecond);
 
 }  // namespace

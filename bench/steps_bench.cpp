@@ -11,7 +11,7 @@ namespace {
 void thousandSSteps(benchmark::State& state) {
   for (auto _ : state) {
     Triple triple = baseTriple;
-    for (int i = 0; i < 1000; ++i) stepS(triple.a, triple.b, triple.c);
+    for (int i = 0; i < 1000; ++i) stepS(triple);
     benchmark::DoNotOptimize(triple.c);
   }
 }

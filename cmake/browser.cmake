@@ -31,21 +31,28 @@ target_link_options(quolvane_browser PRIVATE
   "SHELL:--js-library ${QUOLVANE_BROWSER_LIBRARY}"
   ${preJsOptions})
 
-set(pageFiles index.html quolvane.css language.js start.js manifest.webmanifest icon.svg)
+set(pageFiles index.html quolvane.css language.js start.js manifest.webmanifest)
 foreach(pageFile ${pageFiles})
   configure_file(${CMAKE_SOURCE_DIR}/web/${pageFile} ${QUOLVANE_WEB_OUTPUT}/${pageFile} COPYONLY)
 endforeach()
+# The page's icons are the desktop's, in the same folders: icons/64x64/quolvane.png and so on.
+set(desktop ${CMAKE_SOURCE_DIR}/packaging)
+file(GLOB_RECURSE pageIcons CONFIGURE_DEPENDS RELATIVE ${desktop} ${desktop}/icons/*.png)
+foreach(pageIcon ${pageIcons})
+  configure_file(${desktop}/${pageIcon} ${QUOLVANE_WEB_OUTPUT}/${pageIcon} COPYONLY)
+endforeach()
 
 # The service worker caches every file of the page under a name made from their hash.
-set(cachedFiles ${pageFiles} quolvane.js quolvane.wasm)
+set(cachedFiles ${pageFiles} ${pageIcons} quolvane.js quolvane.wasm)
 list(TRANSFORM cachedFiles PREPEND ${QUOLVANE_WEB_OUTPUT}/ OUTPUT_VARIABLE cachedPaths)
 list(TRANSFORM pageFiles PREPEND ${QUOLVANE_WEB_OUTPUT}/ OUTPUT_VARIABLE pagePaths)
+list(TRANSFORM pageIcons PREPEND ${QUOLVANE_WEB_OUTPUT}/ OUTPUT_VARIABLE iconPaths)
 add_custom_command(OUTPUT ${QUOLVANE_WEB_OUTPUT}/service-worker.js
   COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/service-worker.js
     -DOUTPUT=${QUOLVANE_WEB_OUTPUT}/service-worker.js "-DFILES=${cachedPaths}"
     -P ${CMAKE_CURRENT_LIST_DIR}/service_worker.cmake
   # The program's target stands for quolvane.js and quolvane.wasm, which its link writes together.
-  DEPENDS quolvane_browser ${pagePaths} ${CMAKE_SOURCE_DIR}/web/service-worker.js
+  DEPENDS quolvane_browser ${pagePaths} ${iconPaths} ${CMAKE_SOURCE_DIR}/web/service-worker.js
     ${CMAKE_CURRENT_LIST_DIR}/service_worker.cmake
   COMMENT "Naming the page's cache after its files"
   VERBATIM)

@@ -1,32 +1,26 @@
 # SPDX-FileCopyrightText: 2026 The quolvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Icons of the title's first letter, which the headless program renders at build time: for the
-# install and the package, and one built into the window program.
-set(QUOLVANE_PACKAGING ${CMAKE_CURRENT_LIST_DIR}/../packaging)
-set(QUOLVANE_TITLE_FRAMES ${CMAKE_BINARY_DIR}/title-frames)
-# Frame 000001 is the title, shown before the first pause; a fixed date keeps the icons the same every build.
-set(titleFrame ${QUOLVANE_TITLE_FRAMES}/000001.png)
-set(QUOLVANE_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
+# The icons, the title's first letter, are committed (packaging/icons): 16 to 256 px for the install,
+# the package and the page, and the 64 px one built into the window program. make icons draws them
+# again from the title screen of a headless run; the test icons_match_title draws them once more and
+# compares them pixel for pixel.
+set(QUOLVANE_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
+set(QUOLVANE_ICON_DIR ${QUOLVANE_PACKAGING}/icons)
 set(QUOLVANE_ICON_SIZES 16 24 32 48 64 128 256)
 
 add_executable(quolvane_make_icon ${QUOLVANE_PACKAGING}/make_icon.cpp)
 target_link_libraries(quolvane_make_icon PRIVATE PNG::PNG)
 
-add_custom_command(OUTPUT ${titleFrame}
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${QUOLVANE_TITLE_FRAMES}
-  COMMAND quolvane --headless --date 2000-01-01 --frames ${QUOLVANE_TITLE_FRAMES}
-  DEPENDS quolvane
-  COMMENT "Rendering the title screen for the icons"
+set(drawIcons bash ${QUOLVANE_PACKAGING}/draw_icons.sh $<TARGET_FILE:quolvane> $<TARGET_FILE:quolvane_make_icon>)
+add_custom_target(icons
+  COMMAND ${drawIcons} ${QUOLVANE_ICON_DIR} ${QUOLVANE_ICON_SIZES}
+  COMMENT "Drawing packaging/icons from the title screen"
   VERBATIM)
 
-foreach(size ${QUOLVANE_ICON_SIZES})
-  set(folder ${QUOLVANE_ICON_DIR}/${size}x${size})
-  add_custom_command(OUTPUT ${folder}/quolvane.png
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-    COMMAND quolvane_make_icon ${titleFrame} ${size} ${folder}/quolvane.png
-    DEPENDS quolvane_make_icon ${titleFrame}
-    VERBATIM)
-  list(APPEND QUOLVANE_ICONS ${folder}/quolvane.png)
-endforeach()
-add_custom_target(quolvane_icons ALL DEPENDS ${QUOLVANE_ICONS})
+# add_test before include(CTest): a test counts once testing is on, and only then.
+set(iconsMade ${CMAKE_BINARY_DIR}/generated-check/icons)
+add_test(NAME icons_match_title
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/generated/check_generated.sh icons pixels ${QUOLVANE_ICON_DIR} ${iconsMade}
+    ${drawIcons} ${iconsMade} ${QUOLVANE_ICON_SIZES})
+set_tests_properties(icons_match_title PROPERTIES TIMEOUT 60)

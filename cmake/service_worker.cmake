@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # cmake -DTEMPLATE=... -DOUTPUT=... -DFILES=a;b;... -P service_worker.cmake writes the page's service
-# worker: the files it caches, and a build id from their contents, so a new build gets a new cache.
+# worker: the files it caches, by their paths below its own folder, and a build id from their contents,
+# so a new build gets a new cache.
+get_filename_component(root ${OUTPUT} DIRECTORY)
 set(hashes "")
 set(names "")
 foreach(file ${FILES})
   file(SHA256 ${file} hash)
   string(APPEND hashes ${hash})
-  get_filename_component(name ${file} NAME)
+  file(RELATIVE_PATH name ${root} ${file})
   list(APPEND names "'${name}'")
 endforeach()
 string(SHA256 buildHash "${hashes}")

@@ -1,41 +1,117 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The guards of the N key's entry on any typed line: what they let through makes a primitive triple.
-#include <cmath>
+// The N key's entry on any keys, typed into a screen of its own: each byte is one key, and Enter,
+// Enter and then Esc follow the input, so that every line is read. Whatever the entry takes is a
+// primitive triple; a path is taken as the triple its letters reach; a line of numbers longer than
+// the room is never read; and the entry writes nothing above row 28, so the screen never scrolls.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <numeric>
+#include <deque>
+#include <optional>
+#include <string>
 #include <string_view>
 
-#include "program/entry_rules.h"
+#include "program/triple_entry.h"
+#include "screen/host.h"
+#include "screen/screen.h"
+#include "triples/tree_path.h"
 
 namespace {
 
-void checkMN(std::string_view line) {
-  const auto entry = mnOfLine(line);
-  if (!entry) return;
-  const double m = entry->m;
-  const double n = entry->n;
-  if (m != std::trunc(m) || n != std::trunc(n) || n < 1 || n >= m || m > 100) std::abort();
-  const auto whole = [](double value) { return static_cast<long long>(value); };
-  if (std::gcd(whole(m), whole(n)) != 1 || (whole(m) + whole(n)) % 2 == 0) std::abort();
+constexpr char backspace = 8;
+constexpr char enter = 13;
+constexpr char escape = 27;
+constexpr std::size_t room = 127;
+
+class InputHost final : public Host {
+ public:
+  explicit InputHost(std::string_view input) : keys_(input.begin(), input.end()) {
+    keys_.push_back(enter);
+    keys_.push_back(enter);
+  }
+  void present(const Screen&) override {}
+  bool keyWaiting() override { return true; }
+  std::string readKey() override {
+    if (keys_.empty()) return std::string(1, escape);
+    const char key = keys_.front();
+    keys_.pop_front();
+    return std::string(1, key);
+  }
+  void waitForKey() override {}
+  void pause(double) override {}
+  std::string dateText() override { return "03-05-2024"; }
+
+ private:
+  std::deque<char> keys_;
+};
+
+// The first line as typed and edited, none of it cut: nothing when Esc ends it first.
+struct TypedLine {
+  std::string text;
+  bool erased = false;
+};
+
+std::optional<TypedLine> firstLine(std::string_view input) {
+  TypedLine line;
+  for (const char key : input) {
+    if (key == enter) return line;
+    if (key == escape) return std::nullopt;
+    if (key == backspace) {
+      if (!line.text.empty()) line.text.pop_back();
+      line.erased = true;
+    } else if (static_cast<unsigned char>(key) >= ' ') {
+      line.text += key;
+    }
+  }
+  return line;
 }
 
-void checkABC(std::string_view line) {
-  const auto triple = tripleOfABC(line);
-  if (!triple) return;
-  const Triple& t = *triple;
-  if (t.a <= 0 || t.b < t.a || t.a * t.a + t.b * t.b != t.c * t.c) std::abort();
-  if (boost::multiprecision::gcd(t.a, t.b) != 1) std::abort();
+// The letters of a path, upper-cased, with the blanks around them taken off; nothing for anything else.
+std::optional<std::string> pathLetters(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::nullopt;
+  std::string letters = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  for (char& letter : letters) {
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    if (letter != 'A' && letter != 'S' && letter != 'D') return std::nullopt;
+  }
+  return letters;
+}
+
+bool isPrimitiveTriple(const Triple& t) {
+  return t.a > 0 && t.a <= t.b && t.a * t.a + t.b * t.b == t.c * t.c && boost::multiprecision::gcd(t.a, t.b) == 1;
+}
+
+bool rowsAboveUnchanged(const Screen& screen, const TextShadow& before) {
+  for (std::size_t cell = 0; cell < 27 * textColumns; ++cell) {
+    if (screen.text[cell].written != before[cell].written || screen.text[cell].character != before[cell].character) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view line(reinterpret_cast<const char*>(data), size);
-  checkMN(line);
-  checkABC(line);
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  Screen screen;
+  setTextCursor(screen, 1, 1);
+  printText(screen, "Modus1");
+  const TextShadow before = screen.text;
+  InputHost host(input);
+  const auto triple = enterTriple(screen, host);
+  if (!rowsAboveUnchanged(screen, before)) std::abort();
+  if (!triple) return 0;
+  if (!isPrimitiveTriple(*triple)) std::abort();
+  const auto line = firstLine(input);
+  if (!line) return 0;
+  if (const auto letters = pathLetters(line->text)) {
+    if (treePath(*triple, letters->size()) != *letters) std::abort();
+  } else if (!line->erased && line->text.size() > room) {
+    std::abort();
+  }
   return 0;
 }

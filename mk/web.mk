@@ -4,9 +4,10 @@
 # The page: make web builds build/web (index.html, quolvane.js, quolvane.wasm and the files around
 # them) with Debian's emscripten, and make serve serves it on http://HOST:PORT/, by default only to
 # this machine (127.0.0.1:8000); HOST=0.0.0.0 serves it to the network, a classroom's for instance.
-# Plain assignments, so that a HOST or PORT the shell exports never widens the server's reach; a value
-# given to make (make serve HOST=...) still wins.
-PORT = 8000
+# PORT may come from the environment (PORT=8080 make serve) as well as from make's arguments. HOST is
+# a plain assignment, which only make serve HOST=... overrides: some shells set HOST to the machine's
+# name, which may be an address of the network, and that must not widen the server's reach.
+PORT ?= 8000
 HOST = 127.0.0.1
 
 .PHONY: web serve

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "screen/screen.h"
-#include "test_screen.h"
+#include "test_helpers.h"
 
 namespace {
 

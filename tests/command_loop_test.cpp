@@ -27,6 +27,13 @@ const char* const modeOneHint = "                           Je 8 Tripel bilden R
 
 const std::string endOverHint = " - Ende -" + std::string(modeOneHint).substr(9);
 
+// S steps whose walks a key stops after their first pass, so that the screen shows one pass line.
+std::string sStepsStopped(int count) {
+  std::string script;
+  for (int i = 0; i < count; ++i) script += "[SX]";
+  return script;
+}
+
 void expectRows(const ScriptCase& test) {
   const HeadlessResult result = runKeyScript(test.script);
   ASSERT_EQ(result.exitStatus, 0) << test.name << ": " << result.errors;
@@ -69,10 +76,15 @@ TEST(CommandLoop, KeyScriptsGiveTheseRows) {
       {"mode 5: A and a space step twice", "5A 1", {{2, "A 7 24 25 =>"}}},
       {"mode 1: A and a space step once", "A 1", {{2, "A 5 12 13 =>"}}},
       {"keys typed during the title are kept", "[A]", {{2, "A 5 12 13 =>"}}},
+      {"a group typed during the title ends there: the next key waits for its drawing",
+       "[A]S",
+       {{2, "S 55 48 73 =>"}, {3, "A 5 12 13"}, {4, "E 3 4 5"}, {6, "AS"}}},
       {"a key during a walk stops it and is dropped", "[AS]", {{2, "A 5 12 13 =>"}, {3, ""}, {4, "A"}}},
       {"a key group later in the script", "S[SA]", {{2, "S 119 120 169 =>"}, {3, ""}, {4, "S"}}},
       {"Q ends with its words", "2Q", {{29, " - Ende -"}}},
       {"page down reads as Q, over the mode-1 hint", "<PgDn>A", {{29, endOverHint.c_str()}}},
+      {"a pass line with exponents of four digits keeps to its row", sStepsStopped(1330),
+       {{2, "S 5.365251237576742E+1018 5.365251237576742E+1018 7.5876110657200613E+1018 =>"}, {3, ""}, {4, "S"}}},
   };
   for (const ScriptCase& test : cases) expectRows(test);
 }
@@ -80,20 +92,25 @@ TEST(CommandLoop, KeyScriptsGiveTheseRows) {
 // 999,999 A steps out from the base: its walk takes a million passes.
 const std::string aChainEntry = "N2000001,2000002000000,2000002000001<Enter><Enter>";
 
+// A drawing n S steps out polls the keyboard n times, once in each pass but the base's.
 TEST(CommandLoop, WalkLimitEndsLongWalks) {
   struct LimitCase {
     const char* name;
     std::string script;
+    double walkLimit;
     int exitStatus;
     bool limited;
   };
   const LimitCase cases[] = {
-      {"20 S steps walk back to the base", std::string(20, 'S'), 0, false},
-      {"a million passes run into the limit; no keys left", aChainEntry, 0, true},
-      {"a million passes run into the limit; a key left unread", aChainEntry + "A", 3, true},
+      {"20 S steps walk back to the base", std::string(20, 'S'), 2000, 0, false},
+      {"one poll fewer than the limit walks back to the base", std::string(19, 'S'), 20, 0, false},
+      {"as many polls as the limit stop the walk; no keys left", std::string(20, 'S'), 20, 0, true},
+      {"one poll more: the walk before stops, its next key left unread", std::string(21, 'S'), 20, 3, true},
+      {"a million passes run into the limit; no keys left", aChainEntry, 2000, 0, true},
+      {"a million passes run into the limit; a key left unread", aChainEntry + "A", 2000, 3, true},
   };
   for (const LimitCase& test : cases) {
-    const HeadlessResult result = runKeyScript(test.script, "2024-03-05", 2000);
+    const HeadlessResult result = runKeyScript(test.script, "2024-03-05", test.walkLimit);
     EXPECT_EQ(result.exitStatus, test.exitStatus) << test.name;
     EXPECT_EQ(result.errors.empty(), !test.limited) << test.name;
   }

@@ -10,6 +10,7 @@
 
 #include "hosts/headless/headless_session.h"
 #include "screen/whole_number_text.h"
+#include "test_helpers.h"
 #include "tree_matrices.h"
 #include "triples/triple.h"
 
@@ -43,15 +44,8 @@ std::vector<std::string> expectedRows(const std::string& path) {
   return {rows.begin() + 1 + static_cast<std::ptrdiff_t>(scrolled), rows.end()};
 }
 
-// Every step but the last is cut short by a key after its first pass; the last walks all the way.
-std::string scriptOf(const std::string& path) {
-  std::string script = "3";
-  for (std::size_t i = 0; i + 1 < path.size(); ++i) script += std::string("[") + path[i] + "X]";
-  return script + path.back();
-}
-
 void expectWalk(const std::string& name, const std::string& path) {
-  const HeadlessResult result = runKeyScript(scriptOf(path));
+  const HeadlessResult result = runKeyScript(walkOutScript("3", path));
   ASSERT_EQ(result.exitStatus, 0) << name << ": " << result.errors;
   ASSERT_EQ(result.errors, "") << name;
   const std::vector<std::string> rows = expectedRows(path);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_session.h"
+#include "test_helpers.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ int drawnPixelsOffText(const HeadlessResult& result) {
 
 // The mode, then S steps of which each but the last is cut short by a key; the last walks back to 3, 4, 5.
 std::string sSteps(char mode, int count) {
-  std::string script(1, mode);
-  for (int i = 1; i < count; ++i) script += "[SX]";
-  return script + "S";
+  return walkOutScript(std::string(1, mode), std::string(static_cast<std::size_t>(count), 'S'));
 }
 
 // 200 S steps gave the last finite doubles, 201 infinities and 202 NaN; 450 S steps take c past 10^308,

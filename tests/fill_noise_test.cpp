@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "screen/screen.h"
-#include "test_screen.h"
+#include "test_helpers.h"
 
 namespace {
 

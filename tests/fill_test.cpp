@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "screen/screen.h"
-#include "test_screen.h"
+#include "test_helpers.h"
 
 namespace {
 

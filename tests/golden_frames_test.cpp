@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "hosts/headless/frame_files.h"
 #include "hosts/headless/headless_session.h"
 
 namespace {
@@ -26,9 +28,8 @@ std::string hexHash(std::uint64_t hash) {
   return text.str();
 }
 
-// The frame's pixels and its colour 0, then the text rows, as one line per script.
-std::string goldenLine(const std::string& script) {
-  const HeadlessResult result = runKeyScript(script);
+// The exit status, the digest of the frame's pixels and its colour 0, and the digest of the text rows.
+std::string digestOf(const HeadlessResult& result) {
   const Frame& frame = result.frame;
   const std::uint64_t pixels = hashBytes(&frame.background, 1, hashBytes(frame.pixels.data(), frame.pixels.size()));
   std::string text;
@@ -37,29 +38,52 @@ std::string goldenLine(const std::string& script) {
   return std::to_string(result.exitStatus) + " " + hexHash(pixels) + " " + hexHash(rows);
 }
 
-std::vector<std::string> fileLines(const std::string& path) {
+// A line of the list: the digest, its three fields parted by blanks, then a blank and the script, which
+// may hold blanks of its own.
+struct GoldenLine {
+  std::string digest;
+  std::string script;
+};
+
+std::vector<GoldenLine> goldenLines(const std::string& path) {
   std::ifstream file(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  std::vector<GoldenLine> lines;
+  for (std::string line; std::getline(file, line);) {
+    std::size_t end = 0;
+    for (int field = 0; field < 3 && end != std::string::npos; ++field) end = line.find(' ', end + (field > 0));
+    if (end == std::string::npos) {
+      lines.push_back({line, ""});
+    } else {
+      lines.push_back({line.substr(0, end), line.substr(end + 1)});
+    }
+  }
   return lines;
 }
 
-// Every script of the list must still give the frame and text it gave when the list was recorded.
-// A change that is meant to alter pictures records the list again from golden-actual.txt.
+// Every script of the list must still give the frame and text it gave when the list was recorded. A
+// changed one leaves its frame and text in the build's tests/golden-actual/ to look at; a change that is
+// meant to alter pictures records the list again from frames.txt there.
 TEST(GoldenFrames, EveryScriptGivesTheRecordedFrameAndText) {
-  const std::string folder = QUOLVANE_GOLDEN_DIR;
-  const auto scripts = fileLines(folder + "/scripts.txt");
-  const auto expected = fileLines(folder + "/expected.txt");
-  ASSERT_FALSE(scripts.empty());
-  std::ofstream actual("golden-actual.txt");
+  const auto lines = goldenLines(std::string(QUOLVANE_GOLDEN_DIR) + "/frames.txt");
+  ASSERT_FALSE(lines.empty());
+  const std::filesystem::path folder = QUOLVANE_GOLDEN_ACTUAL_DIR;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::ofstream actual(folder / "frames.txt");
   int changed = 0;
-  for (std::size_t i = 0; i < scripts.size(); ++i) {
-    const std::string line = goldenLine(scripts[i]);
-    actual << line << "\n";
-    const bool same = i < expected.size() && expected[i] == line;
-    if (!same && ++changed <= 10) ADD_FAILURE() << "script '" << scripts[i] << "' now gives " << line;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const HeadlessResult result = runKeyScript(lines[i].script);
+    const std::string digest = digestOf(result);
+    actual << digest << (lines[i].script.empty() ? "" : " ") << lines[i].script << "\n";
+    if (digest == lines[i].digest || ++changed > 10) continue;
+    const std::string stem = (folder / ("line-" + std::to_string(i + 1))).string();
+    const auto failure = writePngFile(stem + ".png", result.frame, {});
+    const auto textFailure = writeTextFile(stem + ".txt", result.text);
+    ADD_FAILURE() << "line " << i + 1 << ", script '" << lines[i].script << "', now gives " << digest << ": see "
+                  << stem << ".png and " << stem << ".txt" << (failure ? "; " + *failure : "")
+                  << (textFailure ? "; " + *textFailure : "");
   }
-  EXPECT_EQ(changed, 0) << "of " << scripts.size() << " scripts; the new list is golden-actual.txt in the test folder";
+  EXPECT_EQ(changed, 0) << "of " << lines.size() << " scripts; the new list is " << (folder / "frames.txt").string();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -26,7 +28,8 @@ TEST(CommandLine, HelpListsEveryOptionOfBothModes) {
   const char* lines[] = {
       "\nIn a window titled quolvane, which shows the 640 x 480 screen scaled by a whole factor:\n  --scale N ",
       "\n  --fullscreen ", "\n  --headless ", "\n  --keys SCRIPT ", "\n  --keys-file FILE ", "\n  --png FILE ",
-      "\n  --text FILE ", "\n  --frames DIR ", "\n  --date YYYY-MM-DD ", "\n  --walk-limit N ", "\n  --version ",
+      "\n  --text FILE ", "\n  --frames DIR ", "\n  --paper ", "\n  --date YYYY-MM-DD ", "\n  --walk-limit N ",
+      "\n  --version ",
       "\nExit status: 0 done", "\n5 the display went away under the window.\n",
   };
   for (const char* line : lines) EXPECT_NE(help.out.find(line), std::string::npos) << line << " in\n" << help.out;
@@ -34,10 +37,47 @@ TEST(CommandLine, HelpListsEveryOptionOfBothModes) {
   EXPECT_EQ(run({"--headless", "--help"}).out, help.out);
 }
 
+// The words of a text that name options: "--scale" of "  --scale N   scale the window".
+std::set<std::string> optionNames(const std::string& text) {
+  std::istringstream words(text);
+  std::set<std::string> names;
+  for (std::string word; words >> word;) {
+    if (word.rfind("--", 0) == 0) names.insert(word.substr(0, word.find_first_not_of("-abcdefghijklmnopqrstuvwxyz")));
+  }
+  return names;
+}
+
+// The options the man page describes: those the items of its OPTIONS name, as ".BI \-\-keys\-file " FILE"".
+std::set<std::string> manPageOptions() {
+  std::ifstream page(QUOLVANE_MAN_PAGE);
+  std::set<std::string> options;
+  std::string section;
+  std::string previous;
+  for (std::string line; std::getline(page, line); previous = line) {
+    if (line.rfind(".SH ", 0) == 0) section = line;
+    if (section != ".SH OPTIONS" || previous != ".TP" || line.rfind(".B", 0) != 0) continue;
+    for (auto dash = line.find("\\-"); dash != std::string::npos; dash = line.find("\\-", dash)) line.erase(dash, 1);
+    options.merge(optionNames(line));
+  }
+  return options;
+}
+
+TEST(CommandLine, TheManPageDescribesEveryOptionOfTheHelp) {
+  std::istringstream help(run({"--help"}).out);
+  std::set<std::string> listed;
+  for (std::string line; std::getline(help, line);) {
+    if (line.rfind("  -", 0) == 0) listed.merge(optionNames(line.substr(0, line.find("   "))));
+  }
+  ASSERT_TRUE(listed.contains("--scale") && listed.contains("--paper") && listed.contains("--help")) << help.str();
+  const std::set<std::string> described = manPageOptions();
+  for (const std::string& name : listed) EXPECT_TRUE(described.contains(name)) << name << " in " QUOLVANE_MAN_PAGE;
+}
+
 TEST(CommandLine, OneGrammarForBothModes) {
+  const std::string version = "quolvane 1.0\nLicence: GPL-3.0-or-later, without warranty\n";
   const CliCase cases[] = {
-      {"version", {"--version"}, 0, "", "quolvane 1.0\n"},
-      {"version, headless", {"--headless", "--version"}, 0, "", "quolvane 1.0\n"},
+      {"version", {"--version"}, 0, "", version},
+      {"version, headless", {"--headless", "--version"}, 0, "", version},
       {"a value after =", {"--headless", "--keys=<F7><Del><#1F>Q", "--walk-limit=5"}, 0, ""},
       {"a script of two - keys", {"--headless", "--keys", "--"}, 0, ""},
       {"a script that looks like an option", {"--headless", "--keys", "-h"}, 0, ""},
@@ -60,6 +100,7 @@ TEST(CommandLine, OneGrammarForBothModes) {
       {"a flag given twice", {"--fullscreen", "--fullscreen"}, 2, "--fullscreen is given more than once"},
       {"a flag with a value", {"--headless=yes"}, 2, "--headless takes no value"},
       {"headless option without --headless", {"--png", "x.png"}, 2, "--png needs --headless"},
+      {"headless flag without --headless", {"--paper", "--scale=8"}, 2, "--paper needs --headless"},
       {"window option with --headless", {"--headless", "--fullscreen"}, 2, "--fullscreen excludes --headless"},
       {"scale with --headless", {"--headless", "--scale", "2"}, 0, ""},
       {"scale out of range", {"--scale", "9"}, 2, "--scale takes a whole number from 1 to 8, not 9"},

@@ -20,9 +20,12 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "cli_run.h"
+#include "hosts/headless/headless_host.h"
+#include "screen/palette.h"
 
 namespace {
 
@@ -320,12 +323,11 @@ Picture readPng(const std::string& path) {
   return picture;
 }
 
-// Each pixel of the picture at scale 1 is an N x N block at scale N, with the same 16 colours.
-void expectScaledPicture(const Picture& small, const Picture& large, png_uint_32 scale, const std::string& name) {
+// Each pixel of the picture at scale 1 is an N x N block of the same colour index at scale N.
+void expectScaledPixels(const Picture& small, const Picture& large, png_uint_32 scale, const std::string& name) {
   ASSERT_EQ(large.width, small.width * scale) << name;
   ASSERT_EQ(large.height, small.height * scale) << name;
   EXPECT_TRUE(small.indexed && large.indexed) << name;
-  EXPECT_EQ(large.colourMap, small.colourMap) << name;
   std::size_t differing = 0;
   for (png_uint_32 y = 0; y < large.height; ++y) {
     for (png_uint_32 x = 0; x < large.width; ++x) {
@@ -333,6 +335,12 @@ void expectScaledPicture(const Picture& small, const Picture& large, png_uint_32
     }
   }
   EXPECT_EQ(differing, 0u) << name;
+}
+
+// The same, with the same 16 colours.
+void expectScaledPicture(const Picture& small, const Picture& large, png_uint_32 scale, const std::string& name) {
+  expectScaledPixels(small, large, scale, name);
+  EXPECT_EQ(large.colourMap, small.colourMap) << name;
 }
 
 TEST(HeadlessOutputs, ScaleWritesEachPixelAsABlockAndLeavesTheTextAlone) {
@@ -350,11 +358,52 @@ TEST(HeadlessOutputs, ScaleWritesEachPixelAsABlockAndLeavesTheTextAlone) {
                   .status,
               0);
     expectScaledPicture(small, readPng(scratch.path(name + ".png")), static_cast<png_uint_32>(scale), name);
-    expectScaledPicture(readPng(scratch.path("frames1/000001.png")),
-                        readPng(scratch.path("frames" + name + "/000001.png")), static_cast<png_uint_32>(scale),
+    const std::string title = "/" + *frameStem(1);
+    expectScaledPicture(readPng(scratch.path("frames1" + title + ".png")),
+                        readPng(scratch.path("frames" + name + title + ".png")), static_cast<png_uint_32>(scale),
                         "title frame at " + name);
     EXPECT_EQ(contentOf(scratch.path(name + ".txt")), contentOf(scratch.path("1.txt"))) << name;
-    EXPECT_EQ(contentOf(scratch.path("frames" + name + "/000001.txt")), contentOf(scratch.path("frames1/000001.txt")));
+    EXPECT_EQ(contentOf(scratch.path("frames" + name + title + ".txt")),
+              contentOf(scratch.path("frames1" + title + ".txt")));
+  }
+}
+
+// The title's credit line ends in the month and year of --date, the date the run is given.
+TEST(HeadlessOutputs, TheTitleShowsTheMonthAndYearOfTheDateGiven) {
+  const Scratch scratch;
+  for (const auto& [date, stamp] : {std::pair{"2023-11-05", "Kopie 11-23"}, std::pair{"1999-02-28", "Kopie 02-99"}}) {
+    const std::string frames = scratch.path(std::string("frames-") + date);
+    ASSERT_EQ(run({"--headless", "--keys=Q", "--date", date, "--frames", frames}).status, 0) << date;
+    std::ifstream title(frames + "/" + *frameStem(1) + ".txt");
+    std::string row;
+    for (int i = 0; i < 22; ++i) std::getline(title, row);
+    EXPECT_TRUE(row.ends_with(stamp)) << date << ": " << row;
+  }
+}
+
+// --paper keeps every colour index and changes only the palette, of the last frame and of every frame.
+TEST(HeadlessOutputs, PaperWritesTheSamePixelsInThePaperPalette) {
+  const Scratch scratch;
+  const auto runB5 = [&scratch](const std::string& name, std::vector<std::string> options) {
+    options.insert(options.end(), {"--headless", "--keys=B5", "--date=2024-03-05", "--png",
+                                   scratch.path(name + ".png"), "--frames", scratch.path(name)});
+    return run(options).status;
+  };
+  ASSERT_EQ(runB5("plain", {}), 0);
+  std::vector<std::uint8_t> paperColourMap;
+  for (const Rgb colour : paperPalette()) paperColourMap.insert(paperColourMap.end(), {colour.r, colour.g, colour.b});
+  ASSERT_EQ(std::vector<std::uint8_t>(paperColourMap.begin(), paperColourMap.begin() + 3),
+            (std::vector<std::uint8_t>{255, 255, 255}));
+  for (const int scale : {1, 3}) {
+    const std::string name = "paper" + std::to_string(scale);
+    ASSERT_EQ(runB5(name, {"--paper", "--scale=" + std::to_string(scale)}), 0) << name;
+    // The last frame, the title and the first drawing.
+    for (const std::string picture : {".png", "/000001.png", "/000003.png"}) {
+      const Picture paper = readPng(scratch.path(name + picture));
+      expectScaledPixels(readPng(scratch.path("plain" + picture)), paper, static_cast<png_uint_32>(scale),
+                         name + picture);
+      EXPECT_EQ(paper.colourMap, paperColourMap) << name + picture;
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_session.h"
+#include "test_helpers.h"
 
 namespace {
 
@@ -22,9 +23,15 @@ struct LabelCase {
 };
 
 std::string steps(const std::string& prefix, char step, int count) {
-  std::string script = prefix;
-  for (int i = 1; i < count; ++i) script += std::string("[") + step + "X]";
-  return script + step;
+  return walkOutScript(prefix, std::string(static_cast<std::size_t>(count), step));
+}
+
+void expectRows(const LabelCase& test) {
+  const HeadlessResult result = runKeyScript(test.script);
+  ASSERT_EQ(result.exitStatus, 0) << test.name << ": " << result.errors;
+  for (const Row& row : test.rows) {
+    EXPECT_EQ(result.textLines.at(static_cast<std::size_t>(row.row - 1)), row.text) << test.name << ", row " << row.row;
+  }
 }
 
 // A fixed label keeps its cell, but no digit may stand in it or right next to it.
@@ -47,14 +54,24 @@ TEST(Labels, LeftOutWhereTheyWouldTouchANumber) {
         {17, "S 803761 803760 1136689" + std::string(24, ' ') + "45°"}}},
       {"after 100 A the list has scrolled into the menu row", steps("1", 'A', 100), {{1, "A 203 20604 20605 =>"}}},
   };
-  for (const LabelCase& test : cases) {
-    const HeadlessResult result = runKeyScript(test.script);
-    ASSERT_EQ(result.exitStatus, 0) << test.name << ": " << result.errors;
-    for (const Row& row : test.rows) {
-      EXPECT_EQ(result.textLines.at(static_cast<std::size_t>(row.row - 1)), row.text)
-          << test.name << ", row " << row.row;
-    }
-  }
+  for (const LabelCase& test : cases) expectRows(test);
+}
+
+// Nor may a label stand over a letter of the way: the letters are the result as much as the numbers.
+TEST(Labels, LeftOutWhereTheyWouldCoverPathLetters) {
+  const std::string modeOneHint = "Je 8 Tripel bilden Rechteck (2a*2b) für Grafik!";
+  const std::string sLetters(80, 'S');
+  const LabelCase cases[] = {
+      {"mode 1: a way that ends before the hint keeps it", steps("1", 'S', 27),
+       {{29, std::string(27, 'S') + modeOneHint}}},
+      {"mode 1: a way that reaches the hint's cells", steps("1", 'S', 28), {{29, std::string(28, 'S')}}},
+      {"mode 1: the hint left out, all 30 letters shown", steps("1", 'S', 30), {{29, std::string(30, 'S')}}},
+      {"mode 4: Aktuell inside the letters", steps("4", 'S', 400), {{26, sLetters}}},
+      {"mode 4: every label inside the letters", steps("4", 'S', 2000),
+       {{6, sLetters}, {17, sLetters}, {22, sLetters}, {26, sLetters}}},
+      {"the mode digit where the letters have scrolled into the menu row", steps("1", 'S', 2500), {{1, sLetters}}},
+  };
+  for (const LabelCase& test : cases) expectRows(test);
 }
 
 }  // namespace

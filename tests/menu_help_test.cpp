@@ -11,7 +11,7 @@
 #include "pages/help.h"
 #include "pages/menu.h"
 #include "screen/screen.h"
-#include "test_screen.h"
+#include "test_helpers.h"
 
 namespace {
 
@@ -61,33 +61,32 @@ TEST(HelpTest, PageFillsRowsThreeToTwentySix) {
   struct Line {
     int row;
     std::string_view text;
-    std::size_t length;
   };
   const Line page[] = {
-      {3, "Grafik-Demo der verschiedenen Tripelfolgen A,S,D mit 4 (5) Darstellungen,"_cp437, 73},
-      {4, "hier 'Modus' genannt. Alle ASD-Kombinationen und Wahl mit M oder 1-4 möglich."_cp437, 77},
-      {5, "Fast selbsterklärend, kann man mit den Modi (Konstruktionen) recht gut"_cp437, 70},
-      {6, "erkennen, welche Abhängigkeiten Basisdreieck und Folgedreiecke aufweisen."_cp437, 73},
-      {7, "Modus 1: Alle Rechtecke 2a*2b, deren Mittelpunkte auf einer Geraden unter 45°"_cp437, 77},
-      {8, "liegen, bestehen aus je 8 gleichen Tripeln. Die Mitten haben die Koordinaten"_cp437, 76},
-      {9, "x0=c und y0=c."_cp437, 14},
-      {10, "Ganz allgemein ist wichtig: Die c-Differenzen zweier Folgetripel sind die"_cp437, 73},
-      {11, "Summen bezw. Differenzen der Werte a und b. Etwa... 17-5 = 8-4 = 15-3 ..."_cp437, 73},
-      {12, "Zu Modus 2: Eigentlich sind es 2 um 90° gedrehte Rechtecke, die benutzt"_cp437, 71},
-      {13, "werden. Um zu viele Linien zu vermeiden, kreierte ich dieses 'Kreuz'."_cp437, 69},
-      {14, "Modus 3 liefert Folgen von Quadraten ... c² und (a+b)² bezw. (a-b)²...."_cp437, 71},
-      {15, "Modus 4 zeigt Vorschau und Größenvergleich der Tripel. Winkel beachten."_cp437, 71},
-      {16, "Modus 5 Geometrie nach M. Tessmar ohne Eingabe von ASD, siehe dort."_cp437, 67},
-      {17, "", 0},
-      {18, "Berechnung:                       Quelltext in Auszügen"_cp437, 55},
-      {19, "Folge D:   x=c-a  y=c+b  c=x+y+sqr(2*x*y)  a=c-y  b=c-x"_cp437, 55},
-      {20, "Folge S:   x=c+a  y=c+b  c=x+y+sqr(2*x*y)  a=c-x  b=c-y"_cp437, 55},
-      {21, "Folge A:   x=c+a  y=c-b  c=x+y+sqr(2*x*y)  a=c-x  b=c-y"_cp437, 55},
-      {22, "Retour :   x=c-a  y=c-b  c=x+y-sqr(2*x*y)  a=abs(c-x)  b=abs(c-y)"_cp437, 65},
-      {23, "", 0},
-      {24, "Mathematisch interessant ist, daß R mit der negativen Wurzel aus jedem der"_cp437, 74},
-      {25, "3 möglichen Dreiecke immer das gleiche Basisdreieck liefert. - Wieder gilt:"_cp437, 75},
-      {26, "Für Berechnung a<b, für Ausgabe dagegen a=ungerade, b=gerade !"_cp437, 62},
+      {3, "Grafik-Demo der verschiedenen Tripelfolgen A,S,D mit 4 (5) Darstellungen,"_cp437},
+      {4, "hier 'Modus' genannt. Alle ASD-Kombinationen und Wahl mit M oder 1-4 möglich."_cp437},
+      {5, "Fast selbsterklärend, kann man mit den Modi (Konstruktionen) recht gut"_cp437},
+      {6, "erkennen, welche Abhängigkeiten Basisdreieck und Folgedreiecke aufweisen."_cp437},
+      {7, "Modus 1: Alle Rechtecke 2a*2b, deren Mittelpunkte auf einer Geraden unter 45°"_cp437},
+      {8, "liegen, bestehen aus je 8 gleichen Tripeln. Die Mitten haben die Koordinaten"_cp437},
+      {9, "x0=c und y0=c."_cp437},
+      {10, "Ganz allgemein ist wichtig: Die c-Differenzen zweier Folgetripel sind die"_cp437},
+      {11, "Summen bezw. Differenzen der Werte a und b. Etwa... 17-5 = 8-4 = 15-3 ..."_cp437},
+      {12, "Zu Modus 2: Eigentlich sind es 2 um 90° gedrehte Rechtecke, die benutzt"_cp437},
+      {13, "werden. Um zu viele Linien zu vermeiden, kreierte ich dieses 'Kreuz'."_cp437},
+      {14, "Modus 3 liefert Folgen von Quadraten ... c² und (a+b)² bezw. (a-b)²...."_cp437},
+      {15, "Modus 4 zeigt Vorschau und Größenvergleich der Tripel. Winkel beachten."_cp437},
+      {16, "Modus 5 Geometrie nach M. Tessmar ohne Eingabe von ASD, siehe dort."_cp437},
+      {17, ""},
+      {18, "Berechnung:                       Quelltext in Auszügen"_cp437},
+      {19, "Folge D:   x=c-a  y=c+b  c=x+y+sqr(2*x*y)  a=c-y  b=c-x"_cp437},
+      {20, "Folge S:   x=c+a  y=c+b  c=x+y+sqr(2*x*y)  a=c-x  b=c-y"_cp437},
+      {21, "Folge A:   x=c+a  y=c-b  c=x+y+sqr(2*x*y)  a=c-x  b=c-y"_cp437},
+      {22, "Retour :   x=c-a  y=c-b  c=x+y-sqr(2*x*y)  a=abs(c-x)  b=abs(c-y)"_cp437},
+      {23, ""},
+      {24, "Mathematisch interessant ist, daß R mit der negativen Wurzel aus jedem der"_cp437},
+      {25, "3 möglichen Dreiecke immer das gleiche Basisdreieck liefert. - Wieder gilt:"_cp437},
+      {26, "Für Berechnung a<b, für Ausgabe dagegen a=ungerade, b=gerade !"_cp437},
   };
   Screen screen;
   showMenu(screen);
@@ -95,9 +94,8 @@ TEST(HelpTest, PageFillsRowsThreeToTwentySix) {
   showHelp(screen);
   for (const Line& line : page) {
     SCOPED_TRACE("row " + std::to_string(line.row));
-    EXPECT_EQ(line.text.size(), line.length);
     EXPECT_EQ(writtenRow(screen.text, line.row), line.text);
-    for (std::size_t column = 1; column <= line.length; ++column) {
+    for (std::size_t column = 1; column <= line.text.size(); ++column) {
       EXPECT_EQ(cellAt(screen.text, line.row, static_cast<int>(column)).colour, 7);
     }
   }

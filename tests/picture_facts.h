@@ -23,7 +23,8 @@ struct WorldWindow {
 
 // The window whose world origin sits on pixel (originColumn, originRow), `scale` world units per pixel.
 inline WorldWindow windowAround(double scale, double originColumn, double originRow) {
-  return {-originColumn * scale, (639 - originColumn) * scale, -(479 - originRow) * scale, originRow * scale};
+  return {-originColumn * scale, (lastColumn - originColumn) * scale, -(lastRow - originRow) * scale,
+          originRow * scale};
 }
 
 // A pixel the picture must show in `colour` (or, when `lacks`, must not), at a world point plus a pixel
@@ -46,8 +47,8 @@ inline std::vector<int> pixelsAt(double exact) {
 }
 
 inline std::set<int> coloursAt(const Frame& frame, const WorldWindow& window, const PixelFact& fact) {
-  const double column = (fact.x - window.xMin) * 639 / (window.xMax - window.xMin);
-  const double row = 479 - (fact.y - window.yMin) * 479 / (window.yMax - window.yMin);
+  const double column = (fact.x - window.xMin) * lastColumn / (window.xMax - window.xMin);
+  const double row = lastRow - (fact.y - window.yMin) * lastRow / (window.yMax - window.yMin);
   std::set<int> colours;
   for (int x : pixelsAt(column)) {
     for (int y : pixelsAt(row)) {

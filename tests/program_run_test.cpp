@@ -7,7 +7,7 @@
 
 #include "program/program.h"
 #include "screen/screen.h"
-#include "test_screen.h"
+#include "test_helpers.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "screen/screen.h"
 #include "screen/world_window.h"
-#include "test_screen.h"
+#include "test_helpers.h"
 
 namespace {
 

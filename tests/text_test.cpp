@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <deque>
 #include <limits>
 #include <string>
@@ -12,7 +11,7 @@
 #include "screen/glyph_bitmaps.h"
 #include "screen/number_text.h"
 #include "screen/screen.h"
-#include "test_screen.h"
+#include "test_helpers.h"
 
 namespace {
 
@@ -119,16 +118,15 @@ TEST_F(TextTest, NextZoneBlanksToTheNextZoneStart) {
 }
 
 TEST_F(TextTest, CursorArgumentsAreClampedToTheGrid) {
-  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  constexpr double inf = std::numeric_limits<double>::infinity();
+  constexpr int most = std::numeric_limits<int>::max();
   struct Case {
-    double row;
-    double column;
+    int row;
+    int column;
     int cellRow;
     int cellColumn;
   };
-  for (const Case& c : {Case{nan, nan, 1, 1}, Case{-inf, inf, 1, 80}, Case{1e300, -1e300, 30, 1},
-                        Case{0, 81, 1, 80}, Case{7.4, 2.6, 7, 3}}) {
+  for (const Case& c : {Case{0, 0, 1, 1}, Case{-most - 1, most, 1, 80}, Case{most, -5, 30, 1},
+                        Case{31, 40, 30, 40}, Case{7, 3, 7, 3}}) {
     screen = Screen();
     setTextCursor(screen, c.row, c.column);
     printText(screen, "#");

@@ -10,7 +10,7 @@
 #include "program/program.h"
 #include "screen/screen.h"
 #include "screen/vector_font.h"
-#include "test_screen.h"
+#include "test_helpers.h"
 
 namespace {
 

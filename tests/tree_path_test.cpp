@@ -18,9 +18,9 @@ constexpr std::size_t noLimit = 100000;
 Triple walkedOut(const std::string& letters) {
   Triple triple = baseTriple;
   for (const char letter : letters) {
-    if (letter == 'A') stepA(triple.a, triple.b, triple.c);
-    if (letter == 'S') stepS(triple.a, triple.b, triple.c);
-    if (letter == 'D') stepD(triple.a, triple.b, triple.c);
+    if (letter == 'A') stepA(triple);
+    if (letter == 'S') stepS(triple);
+    if (letter == 'D') stepD(triple);
   }
   return triple;
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-using Step = void (*)(Whole&, Whole&, Whole&);
-
 struct StepCase {
   const char* name;
   Step step;
@@ -24,7 +22,7 @@ struct StepCase {
 };
 
 Triple applied(Step step, Triple triple) {
-  step(triple.a, triple.b, triple.c);
+  step(triple);
   return triple;
 }
 
@@ -60,7 +58,7 @@ TEST(TripleSteps, ChildrenAndParents) {
 TEST(TripleSteps, RepeatedAGrowsTheOddLegByTwo) {
   Triple triple = baseTriple;
   for (int k = 2; k <= 200; ++k) {
-    stepA(triple.a, triple.b, triple.c);
+    stepA(triple);
     const Whole w = k;
     ASSERT_EQ(triple.a, 2 * w + 1) << "after " << k - 1 << " steps";
     ASSERT_EQ(triple.b, 2 * w * w + 2 * w);
@@ -78,7 +76,7 @@ TEST(TripleSteps, ExactOutAndBackAtAnyDepth) {
     for (int i = 0; i < 300; ++i) {
       const auto pick = random() % 3;
       Triple next = way.back();
-      steps[pick](next.a, next.b, next.c);
+      steps[pick](next);
       const std::string where = "path " + std::to_string(path) + ", step " + std::to_string(i);
       expectSame(next, childByMatrix(sequences[pick], way.back()), where);
       ASSERT_EQ(next.a * next.a + next.b * next.b, next.c * next.c);

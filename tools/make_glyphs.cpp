@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes the 8 x 16 shapes of the 256 code page 437 characters as a C++ source file.
-// Usage: make_glyphs FONT.psf unifont.hex OUT.cpp
+// Writes the 8 x 16 shapes of the 256 code page 437 characters as the C++ source file that the
+// repository keeps (src/core/screen/glyph_bitmaps.cpp; make glyphs).
+// Usage: make_glyphs FONT.psf[.gz] unifont.hex OUT.cpp
 // Shapes come from the console font through its Unicode table; GNU Unifont fills any it lacks.
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <zlib.h>
 
 #include "screen/cp437.h"
 
@@ -41,11 +44,17 @@ enum ExitStatus { unreadable = 1, notPsf = 2, glyphMissing = 3, unwritable = 4 }
   std::exit(status);
 }
 
-std::vector<std::uint8_t> readBytes(const char* path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) fail(unreadable, std::string(path) + ": cannot open it; check the path.");
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) fail(unreadable, std::string(path) + ": cannot read it.");
+// Debian keeps its console fonts gzipped; zlib reads a file that is not gzipped as it is.
+std::vector<std::uint8_t> readUnzipped(const char* path) {
+  const gzFile file = gzopen(path, "rb");
+  if (file == nullptr) fail(unreadable, std::string(path) + ": cannot open it; check the path.");
+  std::vector<std::uint8_t> bytes;
+  std::array<std::uint8_t, 65536> chunk;
+  int read = 0;
+  while ((read = gzread(file, chunk.data(), static_cast<unsigned>(chunk.size()))) > 0) {
+    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + read);
+  }
+  if (gzclose(file) != Z_OK || read < 0) fail(unreadable, std::string(path) + ": cannot read it; the file is damaged.");
   return bytes;
 }
 
@@ -92,7 +101,7 @@ char32_t nextTableEntry(const std::vector<std::uint8_t>& bytes, std::size_t& at,
 }
 
 FontGlyphs readPsf(const char* path) {
-  const std::vector<std::uint8_t> bytes = readBytes(path);
+  const std::vector<std::uint8_t> bytes = readUnzipped(path);
   const auto layout = psfLayout(bytes);
   const std::string name(path);
   if (!layout) fail(notPsf, name + ": not a PSF font with a Unicode table; give a console font.");
@@ -148,6 +157,12 @@ GlyphsByCodePoint readUnifont(const char* path) {
   return glyphs;
 }
 
+std::string codePointName(char32_t codePoint) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+  return name;
+}
+
 // Small fonts draw some characters with the glyph of a look-alike, such as double box lines with
 // single ones. Where that look-alike is itself in code page 437, the character needs a shape of its own.
 std::optional<Glyph> ownFontGlyph(const FontGlyphs& font, char32_t codePoint) {
@@ -158,40 +173,79 @@ std::optional<Glyph> ownFontGlyph(const FontGlyphs& font, char32_t codePoint) {
   return found->second.shape;
 }
 
-std::array<Glyph, 256> cp437Glyphs(const char* fontPath, const char* unifontPath) {
+// A glyph with the font it comes from, which the source file names.
+struct SourcedGlyph {
+  Glyph shape{};
+  bool fromUnifont = false;
+};
+
+std::array<SourcedGlyph, 256> cp437Glyphs(const char* fontPath, const char* unifontPath) {
   const FontGlyphs font = readPsf(fontPath);
   std::optional<GlyphsByCodePoint> unifont;
-  std::array<Glyph, 256> glyphs{};
+  std::array<SourcedGlyph, 256> glyphs{};
   for (std::size_t code = 1; code < glyphs.size(); ++code) {
     const char32_t codePoint = cp437Unicode[code];
     if (const auto shape = ownFontGlyph(font, codePoint)) {
-      glyphs[code] = *shape;
+      glyphs[code] = {*shape, false};
       continue;
     }
     if (!unifont) unifont = readUnifont(unifontPath);
     const auto found = unifont->find(codePoint);
     if (found == unifont->end()) {
-      char name[16];
-      std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
-      fail(glyphMissing, std::string(name) + " (code " + std::to_string(code) + ") is in neither " + fontPath +
-                             " nor " + unifontPath + "; give fonts that cover code page 437.");
+      fail(glyphMissing, codePointName(codePoint) + " (code " + std::to_string(code) + ") is in neither " +
+                             fontPath + " nor " + unifontPath + "; give fonts that cover code page 437.");
     }
-    glyphs[code] = found->second;
+    glyphs[code] = {found->second, true};
   }
   return glyphs;
 }
 
-void writeSource(const char* path, const std::array<Glyph, 256>& glyphs) {
-  std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+// The file's name without its folder and its extensions, as the source file names the font.
+std::string fontName(const char* path) {
+  std::string name = std::filesystem::path(path).filename().string();
+  return name.substr(0, name.find('.'));
+}
+
+// The header names the fonts and their licences; the glyphs that Unifont gave bring its authors and
+// its licence. The REUSE tool would take the header's lines in this file for this file's own.
+// REUSE-IgnoreStart
+void writeHeader(std::FILE* out, const std::string& font, bool anyFromUnifont) {
+  std::fprintf(out, "// SPDX-FileCopyrightText: 2026 The quolvane developers\n");
+  if (anyFromUnifont) {
+    std::fprintf(out,
+                 "// SPDX-FileCopyrightText: 1998-2019 Roman Czyborra, Paul Hardy and the other authors of "
+                 "GNU Unifont\n"
+                 "// SPDX-License-Identifier: GPL-3.0-or-later AND GPL-2.0-or-later\n");
+  } else {
+    std::fprintf(out, "// SPDX-License-Identifier: GPL-3.0-or-later\n");
+  }
+  std::fprintf(out,
+               "\n"
+               "// The 8 x 16 shapes of the 256 code page 437 characters, written by tools/make_glyphs.cpp\n"
+               "// (make glyphs) from two fonts; each glyph names its code, its character and its font. make test\n"
+               "// checks that the tool still writes this file.\n"
+               "// - %s, Debian's console font (console-setup: \"All console fonts are public domain by\n"
+               "//   nature\");\n",
+               font.c_str());
+  if (anyFromUnifont) {
+    std::fprintf(out, "// - GNU Unifont (GPL-2.0-or-later), for the characters that font lacks or draws as a\n"
+                      "//   look-alike.\n");
+  }
+}
+// REUSE-IgnoreEnd
+
+void writeSource(const char* path, const std::string& font, const std::array<SourcedGlyph, 256>& glyphs) {
   std::FILE* out = std::fopen(path, "w");
-  if (out == nullptr) fail(unwritable, std::string(path) + ": cannot write it; check the build folder.");
-  std::fprintf(out, "// Generated by make_glyphs from the system's fonts.\n#include \"screen/glyph_bitmaps.h\"\n\n");
-  std::fprintf(out, "const std::uint8_t glyphBitmaps[256][16] = {\n");
-  for (const Glyph& glyph : glyphs) {
+  if (out == nullptr) fail(unwritable, std::string(path) + ": cannot write it; check the folder.");
+  const bool anyFromUnifont =
+      std::any_of(glyphs.begin(), glyphs.end(), [](const SourcedGlyph& glyph) { return glyph.fromUnifont; });
+  writeHeader(out, font, anyFromUnifont);
+  std::fprintf(out, "\n#include \"screen/glyph_bitmaps.h\"\n\nconst std::uint8_t glyphBitmaps[256][16] = {\n");
+  for (std::size_t code = 0; code < glyphs.size(); ++code) {
     std::fprintf(out, "    {");
-    for (std::uint8_t row : glyph) std::fprintf(out, "0x%02X,", row);
-    std::fprintf(out, "},\n");
+    for (std::uint8_t row : glyphs[code].shape) std::fprintf(out, "0x%02X,", row);
+    std::fprintf(out, "},  // 0x%02X %s %s\n", static_cast<unsigned>(code), codePointName(cp437Unicode[code]).c_str(),
+                 code == 0 ? "blank" : glyphs[code].fromUnifont ? "Unifont" : font.c_str());
   }
   std::fprintf(out, "};\n");
   if (std::fclose(out) != 0) fail(unwritable, std::string(path) + ": cannot write it; check the free space.");
@@ -201,9 +255,9 @@ void writeSource(const char* path, const std::array<Glyph, 256>& glyphs) {
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: make_glyphs FONT.psf unifont.hex OUT.cpp\n");
+    std::fprintf(stderr, "usage: make_glyphs FONT.psf[.gz] unifont.hex OUT.cpp\n");
     return 64;
   }
-  writeSource(argv[3], cp437Glyphs(argv[1], argv[2]));
+  writeSource(argv[3], fontName(argv[1]), cp437Glyphs(argv[1], argv[2]));
   return 0;
 }

@@ -7,44 +7,71 @@
 
 #include "hosts/browser/picture_script.h"
 #include "hosts/headless/headless_session.h"
-#include "triples/steps.h"
+#include "../tree_matrices.h"
 #include "triples/triple.h"
 
 namespace {
 
-Triple afterA(int steps) {
+// S, A and D in turn: the numbers grow as fast as on any mixed way.
+std::string mixedWay(std::size_t letters) {
+  std::string way;
+  for (std::size_t i = 0; i < letters; ++i) way += "SAD"[i % 3];
+  return way;
+}
+
+Triple afterWay(const std::string& way) {
   Triple triple = baseTriple;
-  for (int i = 0; i < steps; ++i) stepA(triple.a, triple.b, triple.c);
+  for (const char letter : way) triple = childByMatrix(letter, triple);
   return triple;
 }
 
+std::string entered(const std::string& line) { return "N" + line + "<Enter><Enter>"; }
+
 TEST(PictureScript, TheModeDigitThenTheWayOutOrTheTriple) {
+  const std::string way49 = mixedWay(49);
+  const std::string way50 = mixedWay(50);
   const struct {
     const char* name;
-    double mode;
+    int mode;
     Triple triple;
     std::string script;
   } cases[] = {
       {"the base triple", 1, baseTriple, "1"},
       {"an S child in mode 2", 2, {20, 21, 29}, "2S"},
       {"the example triple in mode 4", 4, exampleTriple, "4SADAD"},
-      {"a way as long as an address takes", 3, afterA(2000), "3" + std::string(2000, 'A')},
-      {"one step longer: the triple instead", 3, afterA(2001), "3N4005,8020012,8020013<Enter><Enter>"},
-      {"a way that never reaches the base", 5, {6, 8, 10}, "5N6,8,10<Enter><Enter>"},
+      {"a way typed as keys", 3, afterWay(way49), "3" + way49},
+      {"a longer way typed into the N entry", 3, afterWay(way50), "3" + entered(way50)},
+      {"the way of 2,001 letters", 1, afterWay(std::string(2001, 'A')), "1" + entered(std::string(2001, 'A'))},
+      {"the longest way spelt out", 5, afterWay(std::string(maxAddressLetters, 'A')),
+       "5" + entered(std::string(maxAddressLetters, 'A'))},
+      {"one step longer: the triple instead", 5, afterWay(std::string(maxAddressLetters + 1, 'A')),
+       "5" + entered("180005,16200900012,16200900013")},
   };
   for (const auto& test : cases) EXPECT_EQ(pictureScript(test.mode, test.triple), test.script) << test.name;
 }
 
 // What a reload of the address shows: the script of the state after some keys must draw the same screen.
 TEST(PictureScript, RebuildsThePicture) {
-  const char* scripts[] = {"SAD2", "B4", "BRRA3", "5AS", "N19,6<Enter><Enter>", "MMM",
-                           "N8020012,4005,8020013<Enter><Enter>3"};
-  for (const char* keys : scripts) {
+  std::string stepped2001;
+  for (const char letter : mixedWay(2000)) stepped2001 += std::string("[") + letter + "X]";
+  const std::string scripts[] = {
+      "SAD2",
+      "B4",
+      "BRRA3",
+      "5AS",
+      "N19,6<Enter><Enter>",
+      "MMM",
+      "N8020012,4005,8020013<Enter><Enter>3",
+      "4" + mixedWay(10),
+      stepped2001 + "D",
+      entered(mixedWay(10000)) + "2",
+  };
+  for (const std::string& keys : scripts) {
     const HeadlessResult shown = runKeyScript(keys);
     const std::string script = pictureScript(shown.state.mode, shown.state.triple);
     const HeadlessResult rebuilt = runKeyScript(script);
-    EXPECT_EQ(rebuilt.frame.pixels, shown.frame.pixels) << keys << " against " << script;
-    EXPECT_EQ(rebuilt.textLines, shown.textLines) << keys << " against " << script;
+    EXPECT_EQ(rebuilt.frame.pixels, shown.frame.pixels) << keys.substr(0, 60) << " against " << script.substr(0, 60);
+    EXPECT_EQ(rebuilt.textLines, shown.textLines) << keys.substr(0, 60) << " against " << script.substr(0, 60);
   }
 }
 

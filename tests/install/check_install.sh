@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # check_install.sh BUILD_DIR WORK_DIR APP_ID: makes the Debian package of BUILD_DIR, shows what it
 # holds, unpacks it into a root of its own and checks what a user gets: programs that run, a man
-# page that renders, a valid desktop entry, AppStream data and icons, a copyright file, and
-# dependencies that apt resolves.
+# page that renders, a valid desktop entry, AppStream data and icons, a changelog and a copyright
+# file, and dependencies that apt resolves.
 set -euo pipefail
 build=$1
 work=$2
@@ -41,14 +41,15 @@ elif ! grep -q '^quolvane: no display' "$work/window.err"; then
   fail "the unpacked usr/bin/quolvane did not start its window program: $(cat "$work/window.err")"
 fi
 
-page="$usr/share/man/man1/quolvane.1"
+# The first line of --version is the name and the version, which the man page and the changelog name.
+version=$("$usr/bin/quolvane" --version | head -1)
+page="$usr/share/man/man1/quolvane.1.gz"
 if [[ ! -f "$page" ]]; then
-  fail "no man page at usr/share/man/man1/quolvane.1"
+  fail "no man page at usr/share/man/man1/quolvane.1.gz"
 else
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [[ -z "$warnings" ]] || fail "the man page renders with warnings: $warnings"
-  version=$("$usr/bin/quolvane" --version)
-  grep -qF ".TH QUOLVANE 1 2024 \"$version\"" "$page" || fail "the man page's footer does not name $version"
+  zgrep -qF ".TH QUOLVANE 1 2024 \"$version\"" "$page" || fail "the man page's footer does not name $version"
 fi
 
 entry="$usr/share/applications/$id.desktop"
@@ -76,6 +77,9 @@ done
 
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   "$usr/share/doc/quolvane/copyright" 2>/dev/null || fail "no Debian copyright file at usr/share/doc/quolvane/copyright"
+changelog="$usr/share/doc/quolvane/changelog.gz"
+[[ "$(zcat "$changelog" 2>/dev/null | head -1)" == "quolvane (${version#quolvane }) unstable; urgency=medium" ]] ||
+  fail "the changelog $changelog is missing or does not begin with the entry of $version"
 
 if ! apt-get install --simulate "$deb" >"$work/apt.log" 2>&1 || ! grep -q '^Inst quolvane ' "$work/apt.log"; then
   fail "apt-get install --simulate does not resolve the package: $(tail -5 "$work/apt.log")"

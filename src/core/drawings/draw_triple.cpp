@@ -6,10 +6,14 @@
 #include <utility>
 
 #include "drawings/drawn_triple.h"
+#include "drawings/labels.h"
+#include "drawings/mode_digit.h"
 #include "drawings/mode_pictures.h"
+#include "drawings/modes.h"
 #include "drawings/result_lines.h"
 #include "drawings/walk.h"
 #include "pages/menu.h"
+#include "screen/frame.h"
 #include "screen/screen.h"
 #include "screen/sequence_colours.h"
 #include "triples/steps.h"
@@ -17,71 +21,62 @@
 
 namespace {
 
-// Fixes the window of modes 1 to 3 from the given triple: world units per pixel, from the origin pixel
-// and the pixel spans, which are fixed.
-void setUpWindow(Screen& screen, double mode, const Triple& given, int shift) {
-  const DrawnTriple t = drawnTriple(given, shift);
-  if (mode == 1) {
-    const double scale = (t.a + t.c) / 420;
-    setWorldWindow(screen, -149 * scale, 443 * scale, 490 * scale, -36 * scale);
-  } else if (mode == 2) {
-    const double scale = t.b / 420;
-    setWorldWindow(screen, -199 * scale, 443 * scale, 440 * scale, -36 * scale);
-  } else if (mode == 3) {
-    const double scale = (t.a + t.b) / 435;
-    setWorldWindow(screen, -400 * scale, 240 * scale, 239 * scale, -239 * scale);
-  } else if (mode == 4) {
-    setUpMode4(screen, given, shift);
-  }
+// World units per pixel from the mode's span of the given triple, and the window from the origin pixel
+// to the frame's edges.
+void setModeWindow(Screen& screen, const ModeDrawing& drawing, const Triple& given, int shift) {
+  const double scale = drawing.span(given, shift) / drawing.spanPixels;
+  const int left = -drawing.originColumn;
+  const int bottom = drawing.originRow - lastRow;
+  setWorldWindow(screen, left * scale, drawing.originRow * scale, (left + lastColumn) * scale, bottom * scale);
 }
 
-// The pass's letter goes to the walk, and its colour code is returned.
-double classify(Walk& walk, const Triple& t) {
-  walk.letter = sequenceLetter(t, walk.parent);
-  if (t.c == 5) {
-    walk.letter = 'E';
-    return seqColourOf('E');
-  }
-  walk.path.putInFront(walk.letter);
+// The pass's parent and the letter of its sequence go to the walk; returns the sequence's colour code.
+int classify(Walk& walk, const Triple& t) {
+  walk.parent = t;
+  stepBack(walk.parent);
+  walk.letter = t.c == 5 ? 'E' : sequenceLetter(t, walk.parent);
+  if (walk.letter != 'E') walk.path.putInFront(walk.letter);
   return seqColourOf(walk.letter);
 }
 
-void drawPass(Screen& screen, Walk& walk, double mode, const Triple& t, int shift, double seqColour) {
-  const Pass pass{drawnTriple(t, shift), walk.letter == 'E', walk.depth, seqColour};
-  if (mode == 1) drawMode1(screen, pass, t, walk.prevEdge);
-  if (mode == 2) drawMode2(screen, pass);
-  if (mode == 3) drawMode3(screen, pass);
-  if (mode == 4) drawMode4(screen, pass);
-}
-
-}  // namespace
-
-DrawnWalk drawTriple(Screen& screen, Host& host, double mode, Whole a, Whole b, Whole c) {
+// Draws the passes from the given triple back to the base, or up to a pressed key, and lists them;
+// returns the colour code of the last one.
+int walkBack(Screen& screen, Host& host, const ModeDrawing& drawing, Triple triple, int shift) {
   Walk walk;
-  // Mode 5 clears the screen and draws the menu itself, before anything can be seen.
-  if (mode != 5) {
-    clearScreen(screen);
-    showMenu(screen);
-    setTextCursor(screen, 2, 1);
-  }
-  Triple triple{std::move(a), std::move(b), std::move(c)};
-  const int shift = drawingShift(triple.c);
-  setUpWindow(screen, mode, triple, shift);
   for (;;) {
-    walk.parent = triple;
-    stepBack(walk.parent.a, walk.parent.b, walk.parent.c);
-    const double seqColour = classify(walk, triple);
-    if (mode == 5) {
-      drawMode5(screen);
-      return {seqColour, false};
-    }
-    drawPass(screen, walk, mode, triple, shift, seqColour);
+    const int seqColour = classify(walk, triple);
+    drawing.drawPass(screen, {drawnTriple(triple, shift), triple, walk.letter == 'E', walk.depth, seqColour,
+                              walk.prevEdge});
     printPassLine(screen, walk, triple, seqColour);
     if (walkEnds(screen, host, triple.c)) {
-      closeWalk(screen, walk, mode);
-      return {seqColour, true};
+      printPath(screen, walk);
+      return seqColour;
     }
     std::swap(triple, walk.parent);
     walk.depth += 1;
   }
+}
+
+}  // namespace
+
+DrawnWalk drawTriple(Screen& screen, Host& host, int mode, Whole a, Whole b, Whole c) {
+  const ModeDrawing& drawing = modeDrawing(mode);
+  clearScreen(screen);
+  showMenu(screen);
+  setTextCursor(screen, 2, 1);
+  Triple triple{std::move(a), std::move(b), std::move(c)};
+  const int shift = drawingShift(triple.c);
+  setModeWindow(screen, drawing, triple, shift);
+  if (drawing.drawBefore) drawing.drawBefore(screen, triple, shift);
+  DrawnWalk drawn;
+  if (drawing.drawPass) {
+    drawn = {walkBack(screen, host, drawing, std::move(triple), shift), true};
+  } else {
+    // Without a walk the current command stays, so that a key outside the command set runs it again.
+    Walk walk;
+    drawn = {classify(walk, triple), false};
+  }
+  printModeDigit(screen, mode);
+  printLabels(screen, drawing.labels);
+  return drawn;
 }

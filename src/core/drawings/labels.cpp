@@ -9,21 +9,40 @@
 
 namespace {
 
-bool digitNear(const TextShadow& text, int row, int column, int width) {
-  const int last = std::min(column + width, textColumns);
-  for (int k = std::max(column - 1, 1); k <= last; ++k) {
-    const TextCell& cell = text[static_cast<std::size_t>((row - 1) * textColumns + k - 1)];
-    if (cell.written && cell.character >= '0' && cell.character <= '9') return true;
+const TextCell& cellAt(const TextShadow& text, int row, int column) {
+  return text[static_cast<std::size_t>((row - 1) * textColumns + column - 1)];
+}
+
+bool isDigit(const TextCell& cell) { return cell.written && cell.character >= '0' && cell.character <= '9'; }
+
+// The letters of a walk's way, which may have run on over many rows.
+bool isPathLetter(const TextCell& cell) {
+  return cell.written && (cell.character == 'A' || cell.character == 'S' || cell.character == 'D');
+}
+
+// A digit in the label's cells or next to them, or a path letter in them.
+bool hidesAResult(const TextShadow& text, int row, int column, int width) {
+  const int last = std::min(column + width - 1, textColumns);
+  for (int k = std::max(column - 1, 1); k <= std::min(last + 1, textColumns); ++k) {
+    const TextCell& cell = cellAt(text, row, k);
+    if (isDigit(cell) || (k >= column && k <= last && isPathLetter(cell))) return true;
   }
   return false;
 }
 
 }  // namespace
 
-void printLabel(Screen& screen, double row, double column, std::string_view text) {
+void printLabel(Screen& screen, int row, int column, std::string_view text) {
   setTextCursor(screen, row, column);
-  if (!digitNear(screen.text, static_cast<int>(row), static_cast<int>(column), static_cast<int>(text.size()))) {
+  if (!hidesAResult(screen.text, row, column, static_cast<int>(text.size()))) {
     printText(screen, text);
   }
   endLine(screen);
+}
+
+void printLabels(Screen& screen, std::span<const Label> labels) {
+  for (const Label& label : labels) {
+    setColour(screen, 7);
+    printLabel(screen, label.row, label.column, label.text);
+  }
 }

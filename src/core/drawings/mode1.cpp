@@ -4,11 +4,12 @@
 #include "drawings/commands_at.h"
 #include "drawings/mode_pictures.h"
 #include "screen/screen.h"
+#include "screen/sequence_colours.h"
 
 namespace {
 
 // One of the eight equal triangles of the rectangle, filled, with the horizontal through the centre.
-void drawFirstPassTriangle(Screen& screen, double a, double b, double c, double seqColour) {
+void drawFirstPassTriangle(Screen& screen, double a, double b, double c, int seqColour) {
   drawLine(screen, -c, c, 3 * c, c, 8);
   drawLine(screen, c, c, c - b, c + a, seqColour);
   drawLine(screen, c, c + a, c - b, c + a, seqColour);
@@ -17,11 +18,11 @@ void drawFirstPassTriangle(Screen& screen, double a, double b, double c, double 
 }
 
 // Wide, 2b across, or tall, 2a across.
-void drawRectangle(Screen& screen, const DrawnTriple& t, bool wide, double seqColour) {
+void drawRectangle(Screen& screen, const DrawnTriple& t, bool wide, int seqColour) {
   if (wide) {
-    drawBox(screen, t.c - t.b, t.c - t.a, t.c + t.b, t.c + t.a, 8 + seqColour);
+    drawBox(screen, t.c - t.b, t.c - t.a, t.c + t.b, t.c + t.a, figureColour(seqColour));
   } else {
-    drawBox(screen, t.c - t.a, t.c - t.b, t.c + t.a, t.c + t.b, 8 + seqColour);
+    drawBox(screen, t.c - t.a, t.c - t.b, t.c + t.a, t.c + t.b, figureColour(seqColour));
   }
 }
 
@@ -29,13 +30,14 @@ void drawRectangle(Screen& screen, const DrawnTriple& t, bool wide, double seqCo
 
 // The left side of each rectangle is the edge the next pass lines up with; the test is exact, since
 // doubles past 2^53 would tell the two ways apart at random.
-void drawMode1(Screen& screen, const Pass& pass, const Triple& exact, Whole& prevEdge) {
+void drawMode1(Screen& screen, const Pass& pass) {
   const DrawnTriple& t = pass.drawn;
+  const Triple& exact = pass.exact;
   drawCommandsAt(screen, 0, 0, "c8nu500nd500nl500nr500ne500");
   drawCircle(screen, t.c, t.c, t.c, 8);
   if (pass.depth == 0) drawFirstPassTriangle(screen, t.a, t.b, t.c, pass.seqColour);
-  const bool wide = pass.depth == 0 || abs(exact.c - prevEdge) == exact.b;
+  const bool wide = pass.depth == 0 || abs(exact.c - pass.prevEdge) == exact.b;
   drawRectangle(screen, t, wide, pass.seqColour);
-  prevEdge = exact.c - (wide ? exact.b : exact.a);
+  pass.prevEdge = exact.c - (wide ? exact.b : exact.a);
   drawCommandsAt(screen, t.c, t.c, "c7nu3nd3nr3nl3");
 }

@@ -6,6 +6,7 @@
 #include "drawings/commands_at.h"
 #include "drawings/mode_pictures.h"
 #include "screen/screen.h"
+#include "screen/sequence_colours.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void drawChords(Screen& screen, double a, double b) {
 }
 
 // The outline of the union of the two rectangles, counter-clockwise from the inner corner (a, a).
-void drawCrossOutline(Screen& screen, double a, double b, double colour) {
+void drawCrossOutline(Screen& screen, double a, double b, int colour) {
   struct Point {
     double x, y;
   };
@@ -46,5 +47,5 @@ void drawMode2(Screen& screen, const Pass& pass) {
     drawChords(screen, t.a, t.b);
   }
   drawCircle(screen, 0, 0, t.c, 8);
-  drawCrossOutline(screen, t.a, t.b, 8 + pass.seqColour);
+  drawCrossOutline(screen, t.a, t.b, figureColour(pass.seqColour));
 }

@@ -4,11 +4,12 @@
 #include "drawings/commands_at.h"
 #include "drawings/mode_pictures.h"
 #include "screen/screen.h"
+#include "screen/sequence_colours.h"
 
 namespace {
 
 // Four a x b rectangles in a pinwheel, each from a corner of the outer square of side a + b.
-void drawPinwheel(Screen& screen, double a, double b, double halfSum, double colour) {
+void drawPinwheel(Screen& screen, double a, double b, double halfSum, int colour) {
   const double h = halfSum;
   drawBox(screen, h, h, h - a, h - b, colour);
   drawBox(screen, -h, -h, a - h, b - h, colour);
@@ -17,7 +18,7 @@ void drawPinwheel(Screen& screen, double a, double b, double halfSum, double col
 }
 
 // The rectangles' diagonals: the tilted square of side c.
-void drawTiltedSquare(Screen& screen, double a, double b, double halfSum, double colour) {
+void drawTiltedSquare(Screen& screen, double a, double b, double halfSum, int colour) {
   const double h = halfSum;
   drawLine(screen, a - h, -h, -h, b - h, colour);
   drawLine(screen, -h, h - a, h - a, h, colour);
@@ -30,10 +31,10 @@ void drawTiltedSquare(Screen& screen, double a, double b, double halfSum, double
 void drawMode3(Screen& screen, const Pass& pass) {
   const DrawnTriple& t = pass.drawn;
   const double halfSum = (t.a + t.b) / 2;
-  drawPinwheel(screen, t.a, t.b, halfSum, 8 + pass.seqColour);
-  drawTiltedSquare(screen, t.a, t.b, halfSum, 8 + pass.seqColour);
+  drawPinwheel(screen, t.a, t.b, halfSum, figureColour(pass.seqColour));
+  drawTiltedSquare(screen, t.a, t.b, halfSum, figureColour(pass.seqColour));
   if (pass.base) {
     drawCommandsAt(screen, 0, 0, "c7nu3nd3nr3nl3");
-    fillArea(screen, -2, -2, 8, 8 + pass.seqColour);
+    fillArea(screen, -2, -2, 8, figureColour(pass.seqColour));
   }
 }

@@ -7,24 +7,34 @@
 #include "drawings/mode_pictures.h"
 #include "screen/cp437.h"
 #include "screen/screen.h"
+#include "screen/sequence_colours.h"
 #include "screen/whole_number_text.h"
 #include "triples/steps.h"
 
 namespace {
 
-using Step = void (*)(Whole&, Whole&, Whole&);
+// A child of the given triple, listed as "  +letter" and the numbers, in its sequence's colour.
+struct Follower {
+  Step step;
+  char letter;
+  std::string_view label;
+};
 
-Triple follower(const Triple& given, Step step) {
+constexpr Follower sFollower{stepS, 'S', "  +S"_cp437};
+constexpr Follower dFollower{stepD, 'D', "  +D"_cp437};
+constexpr Follower aFollower{stepA, 'A', "  +A"_cp437};
+
+Triple child(const Triple& given, const Follower& follower) {
   Triple result = given;
-  step(result.a, result.b, result.c);
+  follower.step(result);
   return result;
 }
 
 // The numbers in printNumber's form, each followed by its blank.
-void printFollower(Screen& screen, std::string_view label, const Triple& child, double colour) {
-  setColour(screen, colour);
-  printText(screen, label);
-  for (const Whole* number : {&child.a, &child.b, &child.c}) {
+void printFollower(Screen& screen, const Follower& follower, const Triple& triple) {
+  setColour(screen, figureColour(seqColourOf(follower.letter)));
+  printText(screen, follower.label);
+  for (const Whole* number : {&triple.a, &triple.b, &triple.c}) {
     printText(screen, wholeNumberText(*number, 15, 15).view());
     printText(screen, " ");
   }
@@ -32,44 +42,40 @@ void printFollower(Screen& screen, std::string_view label, const Triple& child, 
 }
 
 // A child's triangle above and left of the origin, its right angle at (0, b).
-void drawPreview(Screen& screen, const DrawnTriple& child, double colour) {
-  drawLine(screen, -child.a, child.b, 0, child.b, colour);
-  drawLine(screen, 0, child.b, 0, 0, colour);
-  drawLine(screen, 0, 0, -child.a, child.b, colour);
+void drawPreview(Screen& screen, const DrawnTriple& drawn, const Follower& follower) {
+  const int colour = figureColour(seqColourOf(follower.letter));
+  drawLine(screen, -drawn.a, drawn.b, 0, drawn.b, colour);
+  drawLine(screen, 0, drawn.b, 0, 0, colour);
+  drawLine(screen, 0, 0, -drawn.a, drawn.b, colour);
 }
 
-// The S child's triangle reaches 352 pixels above the origin, so it fixes the scale.
-void setWindowFor(Screen& screen, const DrawnTriple& sFollower) {
-  const double scale = sFollower.b / 352;
-  setWorldWindow(screen, -529 * scale, 375 * scale, 110 * scale, -104 * scale);
-}
-
-void showFollower(Screen& screen, const Triple& given, Step step, std::string_view label, double colour, int shift) {
-  const Triple child = follower(given, step);
-  printFollower(screen, label, child, colour);
-  drawPreview(screen, drawnTriple(child, shift), colour);
+void showFollower(Screen& screen, const Triple& given, const Follower& follower, int shift) {
+  const Triple triple = child(given, follower);
+  printFollower(screen, follower, triple);
+  drawPreview(screen, drawnTriple(triple, shift), follower);
 }
 
 }  // namespace
 
-void setUpMode4(Screen& screen, const Triple& given, int shift) {
-  const Triple sFollower = follower(given, stepS);
-  printFollower(screen, "  +S"_cp437, sFollower, 15);
-  const DrawnTriple s = drawnTriple(sFollower, shift);
+// The S child comes first, with the frame of the comparison: the square and circle of c, the axes, and
+// the 60-degree line through its corner.
+void drawPreviews(Screen& screen, const Triple& given, int shift) {
+  const Triple sChild = child(given, sFollower);
+  printFollower(screen, sFollower, sChild);
+  const DrawnTriple s = drawnTriple(sChild, shift);
   const double c = drawnNumber(given.c, shift);
-  setWindowFor(screen, s);
   drawBox(screen, -c, -c, c, c, 8);
   drawCircle(screen, 0, 0, c, 8);
   drawCommands(screen, "c8nl200nr200nh400");
-  drawPreview(screen, s, 15);
+  drawPreview(screen, s, sFollower);
   drawLine(screen, 0, 0, -s.a, std::sqrt(3.0) * s.a, 8);
-  showFollower(screen, given, stepD, "  +D"_cp437, 12, shift);
-  showFollower(screen, given, stepA, "  +A"_cp437, 10, shift);
+  showFollower(screen, given, dFollower, shift);
+  showFollower(screen, given, aFollower, shift);
 }
 
 void drawMode4(Screen& screen, const Pass& pass) {
   const DrawnTriple& t = pass.drawn;
-  const double colour = 8 + pass.seqColour;
+  const int colour = figureColour(pass.seqColour);
   drawLine(screen, 0, -t.b, 0, 0, colour);
   drawLine(screen, 0, -t.b, t.a, -t.b, colour);
   drawLine(screen, t.a, -t.b, 0, 0, colour);

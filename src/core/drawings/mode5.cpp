@@ -4,36 +4,39 @@
 #include <array>
 #include <string_view>
 
-#include "drawings/mode_digit.h"
 #include "drawings/mode_pictures.h"
 #include "screen/cp437.h"
-#include "pages/menu.h"
 #include "screen/screen.h"
+#include "screen/sequence_colours.h"
 
 namespace {
 
+// The base triple is drawn in blue, its children in the colours of their sequences.
+constexpr int baseColour = 9;
+
 struct Box {
-  double halfWidth, halfHeight, colour;
+  double halfWidth, halfHeight;
+  char sequence;
 };
 
-// The base triple and its three children scaled to hypotenuse 5, so that every corner lies on the circle.
+// The base triple's three children scaled to hypotenuse 5, so that every corner lies on the circle.
 constexpr std::array<Box, 3> followerBoxes{{
-    {60.0 / 13, 25.0 / 13, 10},
-    {40.0 / 17, 75.0 / 17, 12},
-    {100.0 / 29, 105.0 / 29, 15},
+    {60.0 / 13, 25.0 / 13, 'A'},
+    {40.0 / 17, 75.0 / 17, 'D'},
+    {100.0 / 29, 105.0 / 29, 'S'},
 }};
 
-struct Label {
+struct TripleLabel {
   std::string_view text;
-  double colour;
+  int colour;
 };
 
 // Top to bottom in the order of the rectangles' upper sides, one empty row between them.
-constexpr std::array<Label, 4> labels{{
-    {" 15_8_17"_cp437, 12},
-    {" 21_20_29"_cp437, 15},
-    {" 3_4_5 (Basis)"_cp437, 9},
-    {" 5_12_13"_cp437, 10},
+constexpr std::array<TripleLabel, 4> labels{{
+    {" 15_8_17"_cp437, figureColour(seqColourOf('D'))},
+    {" 21_20_29"_cp437, figureColour(seqColourOf('S'))},
+    {" 3_4_5 (Basis)"_cp437, baseColour},
+    {" 5_12_13"_cp437, figureColour(seqColourOf('A'))},
 }};
 
 constexpr std::array<std::string_view, 3> explanation{
@@ -41,12 +44,6 @@ constexpr std::array<std::string_view, 3> explanation{
     " die Folgetripel entsprechend ASD, ebenfalls rekursiv fortsetzbar..."_cp437,
     " Einzige Tripel-Grafik der Literatur, soweit mir bekannt."_cp437,
 };
-
-// Pixels per unit: the picture is the same for every triple.
-void setUnitCircleWindow(Screen& screen) {
-  const double scale = 40;
-  setWorldWindow(screen, -320 / scale, 245 / scale, 319 / scale, -234 / scale);
-}
 
 void drawConstruction(Screen& screen) {
   drawLine(screen, -30, 0, 30, 0, 8);
@@ -60,19 +57,20 @@ void drawConstruction(Screen& screen) {
 
 // The base rectangle with the triangle under the radius to (-4, 3) filled.
 void drawBaseTriple(Screen& screen) {
-  drawBox(screen, -4, 3, 4, -3, 9);
-  drawLine(screen, -4, 3, 0, 0, 9);
-  drawLine(screen, -4, 0, 0, 0, 9);
-  fillArea(screen, -3, 1, 1, 9);
+  drawBox(screen, -4, 3, 4, -3, baseColour);
+  drawLine(screen, -4, 3, 0, 0, baseColour);
+  drawLine(screen, -4, 0, 0, 0, baseColour);
+  fillArea(screen, -3, 1, 1, baseColour);
 }
 
 void drawFollowers(Screen& screen) {
   for (const Box& box : followerBoxes) {
-    drawBox(screen, -box.halfWidth, box.halfHeight, box.halfWidth, -box.halfHeight, box.colour);
+    drawBox(screen, -box.halfWidth, box.halfHeight, box.halfWidth, -box.halfHeight,
+            figureColour(seqColourOf(box.sequence)));
   }
 }
 
-void printLabels(Screen& screen) {
+void printTripleLabels(Screen& screen) {
   endLine(screen);
   endLine(screen);
   endLine(screen);
@@ -86,7 +84,7 @@ void printLabels(Screen& screen) {
 
 void printExplanation(Screen& screen) {
   setTextCursor(screen, 17, 1);
-  setColour(screen, 9);
+  setColour(screen, baseColour);
   for (std::string_view line : explanation) {
     printText(screen, line);
     endLine(screen);
@@ -95,14 +93,10 @@ void printExplanation(Screen& screen) {
 
 }  // namespace
 
-void drawMode5(Screen& screen) {
-  setUnitCircleWindow(screen);
-  clearScreen(screen);
-  showMenu(screen);
+void drawUnitCircle(Screen& screen, const Triple&, int) {
   drawConstruction(screen);
   drawBaseTriple(screen);
   drawFollowers(screen);
-  printLabels(screen);
+  printTripleLabels(screen);
   printExplanation(screen);
-  printModeDigit(screen, 5);
 }

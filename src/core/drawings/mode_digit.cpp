@@ -9,7 +9,7 @@
 #include "screen/screen.h"
 
 // Once a long path has scrolled the screen, a pass line may stand where the digit goes.
-void printModeDigit(Screen& screen, double mode) {
+void printModeDigit(Screen& screen, int mode) {
   char digits[sizeof(NumberText::characters)];
   setColour(screen, 11);
   printLabel(screen, 1, 6, removeAll(formatNumber(mode, 15).view(), " ", digits));

@@ -6,4 +6,4 @@
 // The mode number without its blank, in colour 11, directly after the menu word "Modus".
 struct Screen;
 
-void printModeDigit(Screen& screen, double mode);
+void printModeDigit(Screen& screen, int mode);

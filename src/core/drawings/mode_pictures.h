@@ -8,24 +8,27 @@
 
 struct Screen;
 
-// What a mode picture gets of one pass of the walk: the triple as drawn, whether it is the base triple,
-// how many steps back the walk has gone, and the colour code of its sequence.
+// What a mode picture gets of one pass of the walk: the triple as drawn and exact, whether it is the
+// base triple, how many steps back the walk has gone, and the colour code of its sequence. Mode 1 lines
+// each rectangle up with the one before, by the edge that rectangle left, which it decides on the exact
+// triple.
 struct Pass {
   DrawnTriple drawn;
+  const Triple& exact;
   bool base = false;
-  double depth = 0;
-  double seqColour = 0;
+  int depth = 0;
+  int seqColour = 0;
+  Whole& prevEdge;
 };
 
-// One pass of the walk in modes 1 to 4, drawn over the earlier passes in the window set at entry. Mode 1
-// also lines each rectangle up with the one before, which it decides on the exact triple.
-void drawMode1(Screen& screen, const Pass& pass, const Triple& exact, Whole& prevEdge);
+// One pass of the walk in modes 1 to 4, drawn over the earlier passes.
+void drawMode1(Screen& screen, const Pass& pass);
 void drawMode2(Screen& screen, const Pass& pass);
 void drawMode3(Screen& screen, const Pass& pass);
 void drawMode4(Screen& screen, const Pass& pass);
 
-// Mode 4's entry: the S follower's window and the previews of the three children, rows 2 to 4.
-void setUpMode4(Screen& screen, const Triple& given, int shift);
+// Mode 4 before its walk: the previews of the three children, listed on rows 2 to 4.
+void drawPreviews(Screen& screen, const Triple& given, int shift);
 
-// The fixed unit-circle picture, which ends the drawing.
-void drawMode5(Screen& screen);
+// Mode 5's picture, the same for every triple: the unit-circle construction and its texts.
+void drawUnitCircle(Screen& screen, const Triple& given, int shift);

@@ -3,50 +3,43 @@
 
 #include "drawings/result_lines.h"
 
-#include "drawings/labels.h"
-#include "drawings/mode_digit.h"
-#include "screen/cp437.h"
+#include <array>
+
 #include "screen/screen.h"
+#include "screen/sequence_colours.h"
 #include "screen/whole_number_text.h"
 
 namespace {
 
-void printModeLabels(Screen& screen, double mode) {
-  if (mode == 4) {
-    setColour(screen, 7);
-    printLabel(screen, 22, 43, "Vorschau"_cp437);
-    printLabel(screen, 26, 43, "Aktuell =>"_cp437);
-    printLabel(screen, 6, 48, "30°"_cp437);
-    printLabel(screen, 17, 48, "45°"_cp437);
-  }
-  if (mode == 1) {
-    setColour(screen, 7);
-    printLabel(screen, 29, 28, "Je 8 Tripel bilden Rechteck (2a*2b) für Grafik!"_cp437);
-  }
-}
-
-// Whole up to 24 digits: three such numbers, the letter and " => " just fill the 80 columns. Returns
-// the cells written.
-std::size_t printOddLegFirst(Screen& screen, const Triple& t) {
+// Whole up to 24 digits: three such numbers, the letter and " => " just fill the 80 columns. Past
+// that, 18 significant digits, or fewer where the exponents grow long, never fewer than 6, so that
+// the line never wraps. Returns the cells written.
+std::size_t printOddLegFirst(Screen& screen, const Triple& t, std::size_t room) {
   const bool oddFirst = bit_test(t.a, 0);
+  const Whole* numbers[] = {oddFirst ? &t.a : &t.b, oddFirst ? &t.b : &t.a, &t.c};
+  std::array<NumberText, 3> texts;
   std::size_t length = 0;
-  for (const Whole* number : {oddFirst ? &t.a : &t.b, oddFirst ? &t.b : &t.a, &t.c}) {
-    const NumberText text = wholeNumberText(*number, 24, 18);
-    printText(screen, text.view());
-    length += text.view().size();
+  for (int digits = 18; digits >= 6; --digits) {
+    length = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      texts[i] = wholeNumberText(*numbers[i], 24, digits);
+      length += texts[i].view().size();
+    }
+    if (length <= room) break;
   }
+  for (const NumberText& text : texts) printText(screen, text.view());
   return length;
 }
 
 }  // namespace
 
-void printPassLine(Screen& screen, const Walk& walk, const Triple& t, double seqColour) {
+void printPassLine(Screen& screen, const Walk& walk, const Triple& t, int seqColour) {
   if (!(t.a > 0 && textRow(screen) < 28)) return;
-  setColour(screen, 8 + seqColour);
+  setColour(screen, figureColour(seqColour));
   const char letter[] = {walk.letter};
   printText(screen, {letter, 1});
   const std::string_view ending = walk.depth == 0 ? " => " : " ";
-  const std::size_t length = 1 + printOddLegFirst(screen, t) + ending.size();
+  const std::size_t length = 1 + printOddLegFirst(screen, t, textColumns - 1 - ending.size()) + ending.size();
   printText(screen, ending);
   // A line that fills the row has wrapped to the next already.
   if (length < textColumns) endLine(screen);
@@ -59,12 +52,10 @@ bool walkEnds(const Screen& screen, Host& host, const Whole& c) {
   return !readKey(screen, host).empty();
 }
 
-void closeWalk(Screen& screen, const Walk& walk, double mode) {
+void printPath(Screen& screen, const Walk& walk) {
   char letters[WalkPath::capacity];
   setColour(screen, 11);
   endLine(screen);
   printText(screen, walk.path.text(letters));
   endLine(screen);
-  printModeDigit(screen, mode);
-  printModeLabels(screen, mode);
 }

@@ -25,7 +25,7 @@ class WalkPath {
 
 // The locals of one drawTriple call.
 struct Walk {
-  double depth = 0;
+  int depth = 0;
   Triple parent{};
   char letter = 0;
   WalkPath path;

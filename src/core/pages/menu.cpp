@@ -7,24 +7,22 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "screen/font_data.h"
 #include "screen/screen.h"
 
 namespace {
 
-// A shown word takes its hot letter and seven more columns, padded with blanks.
-constexpr std::string_view restBlanks = "       ";
-
 void paintMenuWords(Screen& screen) {
-  ItemReader words = menuWordItems();
-  for (std::string_view word = readItem(words); word != "Ende"; word = readItem(words)) {
-    setColour(screen, 11);
+  for (const std::string_view word : menuWords()) {
+    setColour(screen, hotLetterColour);
     printText(screen, word.substr(0, 1));
-    setColour(screen, 7);
-    const std::string_view rest = word.substr(std::min<std::size_t>(word.size(), 1)).substr(0, restBlanks.size());
+    setColour(screen, menuWordColour);
+    const std::string_view rest = word.substr(std::min<std::size_t>(word.size(), 1)).substr(0, menuWordColumns - 1);
     printText(screen, rest);
-    printText(screen, restBlanks.substr(rest.size()));
+    printText(screen, std::string(menuWordColumns - 1 - rest.size(), ' '));
   }
 }
 
@@ -59,6 +57,16 @@ void copyIn(const PaintedBar& bar, Screen& screen) {
 }
 
 }  // namespace
+
+std::span<const std::string_view> menuWords() {
+  static const std::vector<std::string_view> words = [] {
+    std::vector<std::string_view> read;
+    ItemReader items = menuWordItems();
+    for (std::string_view word = readItem(items); word != "Ende"; word = readItem(items)) read.push_back(word);
+    return read;
+  }();
+  return words;
+}
 
 void showMenu(Screen& screen) {
   static const PaintedBar bar = paintBar();

@@ -5,18 +5,16 @@
 
 #include <string_view>
 
-#include "screen/font_data.h"
+#include "pages/menu.h"
 
 namespace {
-
-constexpr int wordColumns = 8;
 
 // Row 1 shows the word from `first` on when its letters stand there in the bar's colours; the blanks
 // after it may hold the mode digit.
 bool showsWord(const TextShadow& text, int first, std::string_view word) {
-  for (std::size_t i = 0; i < word.size() && i < wordColumns; ++i) {
+  for (std::size_t i = 0; i < word.size() && i < menuWordColumns; ++i) {
     const TextCell& cell = text[static_cast<std::size_t>(first - 1) + i];
-    const int colour = i == 0 ? 11 : 7;
+    const int colour = i == 0 ? hotLetterColour : menuWordColour;
     if (!cell.written || cell.character != static_cast<unsigned char>(word[i]) || cell.colour != colour) return false;
   }
   return true;
@@ -26,13 +24,13 @@ bool showsWord(const TextShadow& text, int first, std::string_view word) {
 
 std::optional<char> menuKeyAt(const TextShadow& text, int column) {
   if (column < 1 || column > textColumns) return std::nullopt;
-  ItemReader words = menuWordItems();
   bool barShown = true;
   std::optional<char> key;
   int first = 1;
-  for (std::string_view word = readItem(words); word != "Ende"; word = readItem(words), first += wordColumns) {
+  for (const std::string_view word : menuWords()) {
     barShown = barShown && showsWord(text, first, word);
-    if (column >= first && column < first + wordColumns) key = word[0];
+    if (column >= first && column < first + menuWordColumns) key = word[0];
+    first += menuWordColumns;
   }
   return barShown ? key : std::nullopt;
 }

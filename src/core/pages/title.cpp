@@ -26,15 +26,15 @@ std::string creditLine(std::string_view date) {
 }
 
 // Setting a pixel to its own colour only moves the graphics cursor there.
-void drawCopy(Screen& screen, std::string_view title, double x, double y, double colour) {
+void drawCopy(Screen& screen, std::string_view title, double x, double y, int colour) {
   setPixel(screen, x, y, pixelColour(screen, x, y));
   drawText(screen, title, colour);
 }
 
 }  // namespace
 
-void drawTitle(Screen& screen, std::string_view date, std::string_view title, double shadowColour,
-               double bodyColour, double faceColour) {
+void drawTitle(Screen& screen, std::string_view date, std::string_view title, int shadowColour,
+               int bodyColour, int faceColour) {
   const std::string credit = creditLine(date);
   setColour(screen, 15, 8);
   setPixel(screen, 0, 280, 0);
@@ -51,8 +51,8 @@ void drawTitle(Screen& screen, std::string_view date, std::string_view title, do
   printText(screen, credit);
 }
 
-void showTitle(Screen& screen, Host& host, std::string_view title, double shadowColour, double bodyColour,
-               double faceColour) {
+void showTitle(Screen& screen, Host& host, std::string_view title, int shadowColour, int bodyColour,
+               int faceColour) {
   drawTitle(screen, host.dateText(), title, shadowColour, bodyColour, faceColour);
   pause(screen, host, 2);
 }

@@ -43,7 +43,7 @@ void readCommand(Program& program) {
   }
 }
 
-void changeMode(Program& program, double mode) {
+void changeMode(Program& program, int mode) {
   program.state.mode = mode;
   clearScreen(program.screen);
   showMenu(program.screen);
@@ -59,7 +59,7 @@ void runSetUpCommand(Program& program) {
     clearScreen(program.screen);
     showMenu(program.screen);
   } else if (command == "M") {
-    changeMode(program, static_cast<double>(static_cast<int>(state.mode) % 5 + 1));
+    changeMode(program, state.mode % 5 + 1);
   } else if (command.size() == 1 && command[0] >= '1' && command[0] <= '5') {
     changeMode(program, command[0] - '0');
   } else if (command == "N") {
@@ -76,9 +76,8 @@ void setTriple(Program& program, const Triple& triple) {
   drawCurrentTriple(program);
 }
 
-void step(Program& program, void (*stepRoutine)(Whole&, Whole&, Whole&)) {
-  Triple& triple = program.state.triple;
-  stepRoutine(triple.a, triple.b, triple.c);
+void step(Program& program, Step stepRoutine) {
+  stepRoutine(program.state.triple);
   drawCurrentTriple(program);
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "triples/steps.h"
+
 namespace {
 
 std::string_view trimmed(std::string_view text) {
@@ -54,23 +56,48 @@ MN clampedWithParity(MN entry) {
   return {m, std::fmod(m, 2) == 0 ? 2 * half + 1 : 2 * half};
 }
 
-// Anything else gives negative, zero or non-primitive legs, or fractions.
-bool makesPrimitiveTriple(MN entry) {
-  return entry.m == std::trunc(entry.m) && entry.n == std::trunc(entry.n) && entry.n >= 1 && entry.n < entry.m &&
-         std::gcd(static_cast<long long>(entry.m), static_cast<long long>(entry.n)) == 1;
+// The first rule the clamped entry breaks; n is whole by then, but m need not be.
+std::optional<MNRule> brokenRule(MN entry) {
+  if (entry.m != std::trunc(entry.m)) return MNRule::wholeM;
+  if (entry.n < 1) return MNRule::nAtLeastOne;
+  if (entry.n >= entry.m) return MNRule::nBelowM;
+  if (std::gcd(static_cast<long long>(entry.m), static_cast<long long>(entry.n)) != 1) return MNRule::coprime;
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<MN> mnOfLine(std::string_view line) {
-  const auto comma = line.find(',');
-  if (comma == std::string_view::npos) return std::nullopt;
-  const auto m = decimalNumber(line.substr(0, comma));
-  const auto n = decimalNumber(line.substr(comma + 1));
-  if (!m || !n) return std::nullopt;
-  const MN entry = clampedWithParity({*m, *n});
-  if (!makesPrimitiveTriple(entry)) return std::nullopt;
-  return entry;
+std::vector<std::string_view> entryNumbers(std::string_view line) {
+  std::vector<std::string_view> numbers;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = std::min(line.find(',', start), line.size());
+    const std::string_view part = line.substr(start, comma - start);
+    const std::size_t countBefore = numbers.size();
+    for (std::size_t at = part.find_first_not_of(' '); at != std::string_view::npos;) {
+      const std::size_t end = std::min(part.find(' ', at), part.size());
+      numbers.push_back(part.substr(at, end - at));
+      at = part.find_first_not_of(' ', end);
+    }
+    if (numbers.size() == countBefore) numbers.push_back({});
+    if (comma == line.size()) return numbers;
+    start = comma + 1;
+  }
+}
+
+std::variant<MN, MNRefusal> mnOf(std::string_view m, std::string_view n) {
+  const auto typedM = decimalNumber(m);
+  const auto typedN = decimalNumber(n);
+  if (!typedM || !typedN) return MNRefusal{MNRule::decimalNumbers, {}};
+  const MN entry = clampedWithParity({*typedM, *typedN});
+  const auto rule = brokenRule(entry);
+  if (!rule) return entry;
+  MNRefusal refusal{*rule, entry};
+  const double roundedN = std::round(*typedN);
+  refusal.nMoved = entry.n != roundedN && *rule != MNRule::wholeM && (*rule != MNRule::nAtLeastOne || roundedN >= 1);
+  if (*rule == MNRule::coprime) {
+    refusal.commonFactor = std::gcd(static_cast<long long>(entry.m), static_cast<long long>(entry.n));
+  }
+  return refusal;
 }
 
 Triple tripleOfMN(MN entry) {
@@ -82,19 +109,50 @@ Triple tripleOfMN(MN entry) {
 }
 
 // With a² + b² = c², a number dividing both legs divides c as well.
-std::optional<Triple> tripleOfABC(std::string_view line) {
-  if (std::count(line.begin(), line.end(), ',') != 2) return std::nullopt;
-  const auto first = line.find(',');
-  const auto second = line.find(',', first + 1);
-  auto a = wholeNumber(line.substr(0, first));
-  auto b = wholeNumber(line.substr(first + 1, second - first - 1));
-  auto c = wholeNumber(line.substr(second + 1));
-  if (!a || !b || !c) return std::nullopt;
-  Triple triple{std::move(*a), std::move(*b), std::move(*c)};
+std::optional<ABCEntry> tripleOfABC(std::string_view a, std::string_view b, std::string_view c) {
+  auto wholeA = wholeNumber(a);
+  auto wholeB = wholeNumber(b);
+  auto wholeC = wholeNumber(c);
+  if (!wholeA || !wholeB || !wholeC) return std::nullopt;
+  Triple typed{std::move(*wholeA), std::move(*wholeB), std::move(*wholeC)};
+  if (typed.a == 0 || typed.b == 0 || typed.a * typed.a + typed.b * typed.b != typed.c * typed.c) return std::nullopt;
+  Whole factor = gcd(typed.a, typed.b);
+  Triple reduced{typed.a / factor, typed.b / factor, typed.c / factor};
+  return ABCEntry{std::move(typed), std::move(factor), std::move(reduced)};
+}
+
+Triple primitiveTriple(const ABCEntry& entry) {
+  Triple triple = entry.reduced;
   if (triple.a > triple.b) std::swap(triple.a, triple.b);
-  if (triple.a == 0 || triple.a * triple.a + triple.b * triple.b != triple.c * triple.c ||
-      gcd(triple.a, triple.b) != 1) {
-    return std::nullopt;
-  }
   return triple;
+}
+
+void PathReading::take(char character) {
+  ++length_;
+  if (brokenAt_) return;
+  const char letter = character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
+  if (letter == ' ') {
+    ++blanksAfter_;
+  } else if (blanksAfter_ == 0 && letter == 'A') {
+    stepA(triple_);
+  } else if (blanksAfter_ == 0 && letter == 'S') {
+    stepS(triple_);
+  } else if (blanksAfter_ == 0 && letter == 'D') {
+    stepD(triple_);
+  } else {
+    brokenAt_ = length_ - 1;
+  }
+}
+
+// Every step has the parent as its inverse, so a letter is taken back by stepping back.
+void PathReading::takeBack() {
+  if (length_ == 0) return;
+  --length_;
+  if (brokenAt_) {
+    if (*brokenAt_ == length_) brokenAt_.reset();
+  } else if (blanksAfter_ > 0) {
+    --blanksAfter_;
+  } else {
+    stepBack(triple_);
+  }
 }

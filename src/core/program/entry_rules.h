@@ -3,22 +3,74 @@
 
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "triples/triple.h"
+
+// The numbers of an entry's line, as texts: commas and blanks separate them, and a comma with blanks
+// around it is one separator. Two commas with nothing but blanks between them leave an empty number.
+std::vector<std::string_view> entryNumbers(std::string_view line);
 
 struct MN {
   double m = 0;
   double n = 0;
 };
 
-// "m,n": two decimal numbers, blanks around them allowed. m is held within 2 to 100, an n above m
-// becomes m - 1, and n takes the other parity than m; nothing unless they then make a primitive triple.
-std::optional<MN> mnOfLine(std::string_view line);
+// The rules of m,n in the order they are tried, each one what refuses an entry that breaks it.
+enum class MNRule {
+  decimalNumbers,  // both are decimal numbers: digits, at most one point, an optional sign
+  wholeM,          // m, held within 2 to 100, is whole
+  nAtLeastOne,     // n, rounded, is at least 1
+  nBelowM,         // n is below m once it has the other parity than m
+  coprime,         // m and n have no common factor
+};
+
+struct MNRefusal {
+  MNRule rule;
+  // m and n as the rules made them; `commonFactor` for a refusal by coprime.
+  MN entry;
+  long long commonFactor = 1;
+  // n was moved to the other parity than m (or rounded), so that the rule it breaks is the parity's.
+  bool nMoved = false;
+};
+
+// m is held within 2 to 100, an n above m becomes m - 1, and n is rounded to the other parity than m;
+// the entry is refused unless they then make a primitive triple.
+std::variant<MN, MNRefusal> mnOf(std::string_view m, std::string_view n);
 // m² - n², 2mn, m² + n², the legs in order.
 Triple tripleOfMN(MN entry);
 
-// "a,b,c": three whole numbers above 0 written in digits alone, blanks around them allowed, the legs
-// in either order, with a² + b² = c² and no common factor; nothing for anything else.
-std::optional<Triple> tripleOfABC(std::string_view line);
+// Three whole numbers above 0 written in digits alone, the legs in either order, with a² + b² = c².
+struct ABCEntry {
+  Triple typed;  // in the order typed
+  Whole commonFactor;
+  Triple reduced;  // divided by the common factor, in the order typed
+};
+// Nothing unless the numbers are such a triple, blanks around them allowed.
+std::optional<ABCEntry> tripleOfABC(std::string_view a, std::string_view b, std::string_view c);
+// The reduced triple, the legs in order.
+Triple primitiveTriple(const ABCEntry& entry);
+
+// A way out from 3, 4, 5 typed letter by letter: A, S and D, in either case, step the triple as they
+// come, so that a way of any length takes no more memory than its triple. Blanks may follow the
+// letters; anything else breaks the way until it is taken back.
+class PathReading {
+ public:
+  void take(char character);
+  // Takes back the last character taken.
+  void takeBack();
+  bool whole() const { return !brokenAt_; }
+  const Triple& triple() const { return triple_; }
+  // The characters taken, letters or not.
+  std::size_t length() const { return length_; }
+
+ private:
+  Triple triple_ = baseTriple;
+  std::size_t length_ = 0;
+  std::size_t blanksAfter_ = 0;
+  std::optional<std::size_t> brokenAt_;
+};

@@ -11,7 +11,7 @@
 // code of the sequence of the triple last drawn, and the command that a pass runs.
 struct ProgramState {
   Triple triple;
-  double mode = 1;
-  double seqColour = 0;
+  int mode = 1;
+  int seqColour = 0;
   std::string currentCommand = "E";
 };

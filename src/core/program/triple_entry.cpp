@@ -4,33 +4,73 @@
 #include "program/triple_entry.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 
-#include "program/entry_rules.h"
+#include "program/entry_answers.h"
+#include "program/typed_entry.h"
 #include "screen/cp437.h"
 #include "screen/frame.h"
-#include "screen/number_text.h"
 #include "screen/screen.h"
-#include "screen/whole_number_text.h"
 
 namespace {
 
-constexpr double entryRow = 29;
+constexpr int entryRow = 29;
+constexpr int noteRow = 28;
+constexpr int messageColour = 12;
 constexpr std::string_view prompt = "Werte bis etwa 100, 19 .... m,n "_cp437;
 // From row 29, column 1 to the last cell but one of row 30: writing the screen's last cell scrolls it.
 constexpr int entryCells = 2 * textColumns - 1;
+static_assert(entryCells - prompt.size() == entryRoom, "the line's room is what the prompt leaves");
 
-// What the row shows of an accepted entry before "? ": m and n, the next zone, then the triple.
-struct Answer {
-  Triple triple;
-  std::string beforeZone;
-  std::string afterZone;
+constexpr std::string_view fullNote =
+    "Eingabe voll (127 Zeichen). Tiefere Tripel über ihren Weg: N, dann A, S und D"_cp437;
+
+// Row 28 under the note of a full entry, kept to be put back when the entry ends: it may hold the
+// letters of the last drawing.
+class FullNote {
+ public:
+  void show(Screen& screen) {
+    if (saved_) return;
+    saved_.emplace();
+    std::copy_n(rowPixels(screen), saved_->pixels.size(), saved_->pixels.begin());
+    std::copy_n(rowCells(screen), saved_->cells.size(), saved_->cells.begin());
+    const TextCursor cursor = screen.textCursor;
+    const int colour = screen.textColour;
+    setTextCursor(screen, noteRow, 1);
+    setColour(screen, messageColour);
+    printText(screen, fullNote);
+    setColour(screen, colour);
+    screen.textCursor = cursor;
+  }
+
+  void restore(Screen& screen) {
+    if (!saved_) return;
+    std::copy(saved_->pixels.begin(), saved_->pixels.end(), rowPixels(screen));
+    std::copy(saved_->cells.begin(), saved_->cells.end(), rowCells(screen));
+    saved_.reset();
+  }
+
+ private:
+  struct SavedRow {
+    std::array<std::uint8_t, cellHeight * frameWidth> pixels;
+    std::array<TextCell, textColumns> cells;
+  };
+
+  static std::uint8_t* rowPixels(Screen& screen) {
+    return screen.frame.pixels.data() + (noteRow - 1) * cellHeight * frameWidth;
+  }
+  static TextCell* rowCells(Screen& screen) { return screen.text.data() + (noteRow - 1) * textColumns; }
+
+  std::optional<SavedRow> saved_;
 };
 
-void blankRow(Screen& screen, double row, int width) {
+void blankRow(Screen& screen, int row, int width) {
   setTextCursor(screen, row, 1);
   printText(screen, std::string(static_cast<std::size_t>(width), ' '));
   setTextCursor(screen, row, 1);
@@ -43,45 +83,43 @@ void clearEntry(Screen& screen) {
   blankRow(screen, entryRow, textColumns);
 }
 
-void refuseEntry(Screen& screen, std::string_view message) {
+// A refusal or a reduction, alone on the cleared rows; the text colour stays as it was.
+void showMessage(Screen& screen, std::string_view message) {
+  const int colour = screen.textColour;
   clearEntry(screen);
-  setColour(screen, 12);
+  setColour(screen, messageColour);
   printText(screen, message);
+  setColour(screen, colour);
 }
 
-// As printNumber writes it.
-std::string numberText(double value) { return std::string(formatNumber(value, 15).view()) + " "; }
-
-// The pass lines' form, which writes a number of up to 24 digits whole.
-std::string tripleText(const Triple& triple) {
-  std::string text;
-  for (const Whole* number : {&triple.a, &triple.b, &triple.c}) {
-    text += wholeNumberText(*number, 24, 18).view();
-    text += " ";
-  }
-  return text;
-}
-
-std::optional<Answer> answerTo(Screen& screen, std::string_view line) {
-  if (std::count(line.begin(), line.end(), ',') >= 2) {
-    auto triple = tripleOfABC(line);
-    if (!triple) {
-      refuseEntry(screen, "Ungültiges Tripel a,b,c: ganze Zahlen mit a² + b² = c², teilerfremd"_cp437);
-      return std::nullopt;
+// The keys of the entry until Enter, echoed after the prompt; nothing when Esc cancels it.
+std::optional<TypedEntry> typeEntry(Screen& screen, Host& host, FullNote& note) {
+  printText(screen, prompt);
+  const TextCursor start = screen.textCursor;
+  TypedEntry typed;
+  std::string shown;
+  for (;;) {
+    const LineKey key = waitLineKey(screen, host);
+    switch (key.kind) {
+      case LineKey::Kind::enter:
+        return typed;
+      case LineKey::Kind::cancel:
+        return std::nullopt;
+      case LineKey::Kind::erase:
+        typed.takeBack();
+        break;
+      case LineKey::Kind::character:
+        if (!typed.take(key.character)) note.show(screen);
+        break;
     }
-    return Answer{*triple, "", tripleText(*triple)};
+    std::string echo = typed.echo();
+    repaintEcho(screen, start, shown, echo);
+    shown = std::move(echo);
   }
-  const auto entry = mnOfLine(line);
-  if (!entry) {
-    refuseEntry(screen, "Ungültige Werte m,n: ganze Zahlen mit m > n > 0, teilerfremd"_cp437);
-    return std::nullopt;
-  }
-  const Triple triple = tripleOfMN(*entry);
-  return Answer{triple, numberText(entry->m) + numberText(entry->n), tripleText(triple)};
 }
 
 // The cell after the answer and its "? ", counted from the entry's first cell, when it starts at `start`.
-int answerEnd(const Answer& answer, int start) {
+int answerEnd(const EntryAnswer& answer, int start) {
   const int zoneStart = start + static_cast<int>(answer.beforeZone.size());
   const int column = zoneStart % textColumns;
   const int zone = std::min(zoneWidth - column % zoneWidth, textColumns - column);
@@ -89,29 +127,42 @@ int answerEnd(const Answer& answer, int start) {
 }
 
 // Right after the echo where the answer fits before the screen's last cell, else alone on cleared rows.
-void showAnswer(Screen& screen, const Answer& answer, std::size_t echoed) {
+void showAnswer(Screen& screen, const EntryAnswer& answer, std::size_t echoed) {
+  if (!answer.reduction.empty()) return showMessage(screen, answer.reduction);
   if (answerEnd(answer, static_cast<int>(prompt.size() + echoed)) > entryCells) clearEntry(screen);
   printText(screen, answer.beforeZone);
   nextZone(screen);
   printText(screen, answer.afterZone);
 }
 
-}  // namespace
-
-std::optional<Triple> enterTriple(Screen& screen, Host& host) {
+// The entry from its prompt to the "? " after its answer.
+std::optional<Triple> askForTriple(Screen& screen, Host& host, FullNote& note) {
   blankRow(screen, entryRow, 78);
-  const auto line = inputLine(screen, host, prompt);
-  if (!line) {
+  const auto typed = typeEntry(screen, host, note);
+  if (!typed) {
     clearEntry(screen);
     return std::nullopt;
   }
-  auto answer = answerTo(screen, *line);
-  if (!answer) return std::nullopt;
-  showAnswer(screen, *answer, line->size());
+  auto answer = answerTo(*typed);
+  if (const auto* refusal = std::get_if<EntryRefusal>(&answer)) {
+    showMessage(screen, refusal->message);
+    return std::nullopt;
+  }
+  EntryAnswer& accepted = std::get<EntryAnswer>(answer);
+  showAnswer(screen, accepted, typed->echo().size());
   // The number asked for here is not used; Enter goes on, Esc cancels.
   if (!inputLine(screen, host, "? "_cp437)) {
     clearEntry(screen);
     return std::nullopt;
   }
-  return std::move(answer->triple);
+  return std::move(accepted.triple);
+}
+
+}  // namespace
+
+std::optional<Triple> enterTriple(Screen& screen, Host& host) {
+  FullNote note;
+  auto triple = askForTriple(screen, host, note);
+  note.restore(screen);
+  return triple;
 }

@@ -10,7 +10,8 @@
 struct Screen;
 class Host;
 
-// Asks on row 29 for m,n or for a,b,c and, if they make a primitive triple, shows it and waits for
-// Enter; returns the triple then. A refused or cancelled entry leaves everything but row 29 as it was
-// and returns nothing.
+// Asks on row 29 for m,n, for a,b,c or for a path of A, S and D and, if they make a triple, shows it
+// (reduced where a,b,c have a common factor) and waits for Enter; returns the triple then. A refused
+// or cancelled entry leaves everything but rows 29 and 30 as it was and returns nothing; row 28, which
+// says when the line is full, gets back what it held.
 std::optional<Triple> enterTriple(Screen& screen, Host& host);

@@ -139,7 +139,7 @@ void claimNeighbourRows(Fill& fill, const Span& span) {
 
 // A scanline fill over a queue of claimed runs; it paints every pixel 4-connected to the seed that is not of
 // the border colour.
-void fillArea(Screen& screen, double x, double y, double fill, double border) {
+void fillArea(Screen& screen, double x, double y, int fill, int border) {
   const PixelPoint seed = worldToPixel(screen.window, x, y);
   const PixelRange seedColumn = visibleRange(seed.x, seed.x, frameWidth);
   const PixelRange seedRow = visibleRange(seed.y, seed.y, frameHeight);

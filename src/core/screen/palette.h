@@ -19,3 +19,8 @@ Rgb egaColour(int entry);
 
 // The 16 colours as they show now: colour 0 is the frame's background entry.
 std::array<Rgb, 16> framePalette(const Frame& frame);
+
+// The 16 colours for print, whatever the frame's background: colour 0 is the white of the paper, and
+// each other colour keeps its hue with its contrast to the background kept too, so the bright lines
+// and texts of the screen print dark and its dim fills and axes print light.
+std::array<Rgb, 16> paperPalette();

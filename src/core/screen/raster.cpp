@@ -23,14 +23,14 @@ std::optional<std::size_t> frameIndex(PixelPoint point) {
   return static_cast<std::size_t>(row.first) * frameWidth + static_cast<std::size_t>(column.first);
 }
 
-void lineAndMove(Screen& screen, PixelPoint from, PixelPoint to, double colour) {
+void lineAndMove(Screen& screen, PixelPoint from, PixelPoint to, int colour) {
   rasterLine(screen.frame, from, to, lowColourBits(colour));
   screen.graphicsCursor = to;
 }
 
 }  // namespace
 
-void setPixel(Screen& screen, double x, double y, double colour) {
+void setPixel(Screen& screen, double x, double y, int colour) {
   const PixelPoint point = worldToPixel(screen.window, x, y);
   screen.graphicsCursor = point;
   if (const auto index = frameIndex(point)) {
@@ -38,7 +38,7 @@ void setPixel(Screen& screen, double x, double y, double colour) {
   }
 }
 
-double pixelColour(Screen& screen, double x, double y) {
+int pixelColour(Screen& screen, double x, double y) {
   const PixelPoint point = worldToPixel(screen.window, x, y);
   screen.graphicsCursor = point;
   const auto index = frameIndex(point);
@@ -47,15 +47,15 @@ double pixelColour(Screen& screen, double x, double y) {
 
 double graphicsCursorX(const Screen& screen) { return screen.graphicsCursor.x; }
 
-void drawLine(Screen& screen, double x1, double y1, double x2, double y2, double colour) {
+void drawLine(Screen& screen, double x1, double y1, double x2, double y2, int colour) {
   lineAndMove(screen, worldToPixel(screen.window, x1, y1), worldToPixel(screen.window, x2, y2), colour);
 }
 
-void drawLineFromCursor(Screen& screen, double x2, double y2, double colour) {
+void drawLineFromCursor(Screen& screen, double x2, double y2, int colour) {
   lineAndMove(screen, screen.graphicsCursor, worldToPixel(screen.window, x2, y2), colour);
 }
 
-void drawBox(Screen& screen, double x1, double y1, double x2, double y2, double colour) {
+void drawBox(Screen& screen, double x1, double y1, double x2, double y2, int colour) {
   const PixelPoint first = worldToPixel(screen.window, x1, y1);
   const PixelPoint second = worldToPixel(screen.window, x2, y2);
   screen.graphicsCursor = second;
@@ -67,7 +67,7 @@ void drawBox(Screen& screen, double x1, double y1, double x2, double y2, double 
   rasterLine(screen.frame, {first.x, second.y}, first, boxColour);
 }
 
-void drawCircle(Screen& screen, double x, double y, double radius, double colour) {
+void drawCircle(Screen& screen, double x, double y, double radius, int colour) {
   const PixelPoint centre = worldToPixel(screen.window, x, y);
   screen.graphicsCursor = centre;
   rasterCircle(screen.frame, centre, roundHalfAway(std::fabs(radius * worldToPixelScaleX(screen.window))),

@@ -46,20 +46,33 @@ struct Screen {
 };
 
 // Colour arguments keep their low four bits, so -1 draws as 15. Texts are code page 437.
-inline int lowColourBits(double colour) {
-  return colour == colour && colour > -1e9 && colour < 1e9 ? static_cast<int>(static_cast<long long>(colour) & 15) : 15;
-}
+inline int lowColourBits(int colour) { return colour & 15; }
 
 void clearScreen(Screen& screen);
-void setColour(Screen& screen, double foreground);
-void setColour(Screen& screen, double foreground, double background);
+void setColour(Screen& screen, int foreground);
+void setColour(Screen& screen, int foreground, int background);
 
-void setTextCursor(Screen& screen, double row, double column);
+// Rows and columns out of the grid are held at its edge.
+void setTextCursor(Screen& screen, int row, int column);
 void printText(Screen& screen, std::string_view text);
 void endLine(Screen& screen);
 void nextZone(Screen& screen);
-double textRow(const Screen& screen);
-// Echoes the typed line after the prompt until Enter; nothing when Esc cancels it.
+int textRow(const Screen& screen);
+// The keys a line entry acts on; it waits on through keys without a character and other control
+// characters.
+struct LineKey {
+  enum class Kind { character, erase, enter, cancel };
+  Kind kind;
+  char character = 0;
+};
+LineKey waitLineKey(const Screen& screen, Host& host);
+// The cells from `start` up to the screen's last but one: an echo that fills them never scrolls.
+int cellsBeforeLastCell(TextCursor start);
+// Paints `wanted` over `shown`, the echo that starts at `start`, from the first cell where they
+// differ, blanks what `shown` had beyond it, and leaves the text cursor after it.
+void repaintEcho(Screen& screen, TextCursor start, std::string_view shown, std::string_view wanted);
+// Echoes the typed line after the prompt until Enter, as far as it fits before the screen's last
+// cell; nothing when Esc cancels it.
 std::optional<std::string> inputLine(Screen& screen, Host& host, std::string_view prompt);
 
 // Each shows the host the screen first, so that it sees every frame a person could see.
@@ -69,13 +82,14 @@ std::string waitKey(const Screen& screen, Host& host);
 void pause(const Screen& screen, Host& host, double seconds);
 
 void setWorldWindow(Screen& screen, double x1, double y1, double x2, double y2);
-void setPixel(Screen& screen, double x, double y, double colour);
-double pixelColour(Screen& screen, double x, double y);
+void setPixel(Screen& screen, double x, double y, int colour);
+// -1 outside the frame.
+int pixelColour(Screen& screen, double x, double y);
 double graphicsCursorX(const Screen& screen);
-void drawLine(Screen& screen, double x1, double y1, double x2, double y2, double colour);
+void drawLine(Screen& screen, double x1, double y1, double x2, double y2, int colour);
 // A line whose first point is the graphics cursor.
-void drawLineFromCursor(Screen& screen, double x2, double y2, double colour);
-void drawBox(Screen& screen, double x1, double y1, double x2, double y2, double colour);
-void drawCircle(Screen& screen, double x, double y, double radius, double colour);
-void fillArea(Screen& screen, double x, double y, double fill, double border);
+void drawLineFromCursor(Screen& screen, double x2, double y2, int colour);
+void drawBox(Screen& screen, double x1, double y1, double x2, double y2, int colour);
+void drawCircle(Screen& screen, double x, double y, double radius, int colour);
+void fillArea(Screen& screen, double x, double y, int fill, int border);
 void drawCommands(Screen& screen, std::string_view commands);

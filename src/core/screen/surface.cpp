@@ -10,9 +10,9 @@ void clearScreen(Screen& screen) {
   screen.graphicsCursor = graphicsHome;
 }
 
-void setColour(Screen& screen, double foreground) { screen.textColour = lowColourBits(foreground); }
+void setColour(Screen& screen, int foreground) { screen.textColour = lowColourBits(foreground); }
 
-void setColour(Screen& screen, double foreground, double background) {
+void setColour(Screen& screen, int foreground, int background) {
   setColour(screen, foreground);
   screen.frame.background =
       static_cast<std::uint8_t>(lowColourBits(background) | (lowColourBits(background / 16) & 3) << 4);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -13,11 +12,7 @@
 
 namespace {
 
-int clampedCell(double value, int last) {
-  if (!(value >= 1)) return 1;
-  if (value > last) return last;
-  return static_cast<int>(std::lround(value));
-}
+int clampedCell(int value, int last) { return std::clamp(value, 1, last); }
 
 static_assert(cellWidth == sizeof(std::uint64_t), "a glyph row is painted as one 8-byte word");
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixel x of a row word is its byte x");
@@ -80,7 +75,7 @@ std::string_view putRun(Screen& screen, std::string_view text) {
 
 }  // namespace
 
-void setTextCursor(Screen& screen, double row, double column) {
+void setTextCursor(Screen& screen, int row, int column) {
   screen.textCursor = {clampedCell(row, textRows), clampedCell(column, textColumns)};
 }
 
@@ -105,4 +100,4 @@ void nextZone(Screen& screen) {
   } while ((screen.textCursor.column - 1) % zoneWidth != 0);
 }
 
-double textRow(const Screen& screen) { return screen.textCursor.row; }
+int textRow(const Screen& screen) { return screen.textCursor.row; }

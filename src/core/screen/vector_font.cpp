@@ -29,7 +29,7 @@ const GlyphTable& loadGlyphs() {
   return glyphs;
 }
 
-void drawText(Screen& screen, std::string_view text, double colour) {
+void drawText(Screen& screen, std::string_view text, int colour) {
   const GlyphTable& glyphs = loadGlyphs();
   for (const char character : text) {
     int code = static_cast<unsigned char>(character);

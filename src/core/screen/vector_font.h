@@ -17,4 +17,4 @@ using GlyphTable = std::array<std::string_view, lastGlyphCode - firstGlyphCode +
 // The glyph table, filled from the built-in font data the first time it is asked for.
 const GlyphTable& loadGlyphs();
 // Draws a text with the stroke font from the graphics cursor, at the current drawing scale.
-void drawText(Screen& screen, std::string_view text, double colour);
+void drawText(Screen& screen, std::string_view text, int colour);

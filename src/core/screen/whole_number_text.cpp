@@ -3,104 +3,94 @@
 
 #include "screen/whole_number_text.h"
 
-#include <array>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
 namespace {
 
+constexpr std::uint64_t tenTo19 = 10'000'000'000'000'000'000u;
 constexpr double log10Of2 = 0.301029995663981195;
 
 void put(NumberText& text, std::string_view part) {
   for (const char character : part) text.characters[text.length++] = character;
 }
 
-// The digits of n, at least `width` of them with leading zeros.
-void putDigits(NumberText& text, std::uint64_t n, int width = 1) {
-  char reversed[20];
-  int length = 0;
-  do {
-    reversed[length++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0 || length < width);
-  while (length > 0) text.characters[text.length++] = reversed[--length];
-}
-
-std::uint64_t tenToThe(int exponent) {
-  std::uint64_t power = 1;
-  while (exponent-- > 0) power *= 10;
-  return power;
-}
-
-// A value of b bits has floor((b - 1) log10 2) + 1 digits or one more. Every number compared stays
-// below the value, so a value of up to 128 bits takes no heap memory here.
-int digitCount(const Whole& value) {
-  const auto bits = static_cast<double>(msb(value)) + 1;
-  int digits = static_cast<int>(std::floor((bits - 1) * log10Of2)) + 1;
-  const Whole power = pow(Whole(10), static_cast<unsigned>(digits - 1));
-  if (power > value) return digits - 1;
-  return value / 10 >= power ? digits + 1 : digits;
-}
-
-// 10^0 to 10^24, the most digits a number is written with whole.
-const Whole& powerOfTen(int exponent) {
-  static const std::array<Whole, 25> powers = [] {
-    std::array<Whole, 25> made;
-    made[0] = 1;
-    for (std::size_t i = 1; i < made.size(); ++i) made[i] = made[i - 1] * 10;
-    return made;
-  }();
-  return powers.at(static_cast<std::size_t>(exponent));
-}
-
-// Fewer than 10^24, so the digits come in at most two parts that each fit 64 bits.
-void putWhole(NumberText& text, const Whole& value) {
-  if (value <= std::numeric_limits<std::uint64_t>::max()) return putDigits(text, static_cast<std::uint64_t>(value));
-  constexpr std::uint64_t split = 1'000'000'000'000'000'000;
-  const auto high = static_cast<std::uint64_t>(value / split);
-  const auto low = static_cast<std::uint64_t>(value % split);
-  putDigits(text, high);
-  putDigits(text, low, 18);
-}
-
-void putExponentForm(NumberText& text, const Whole& value, int significantDigits) {
-  const int digits = digitCount(value);
-  const Whole unit = pow(Whole(10), static_cast<unsigned>(digits - significantDigits));
-  Whole quotient;
-  Whole remainder;
-  divide_qr(value, unit, quotient, remainder);
-  auto kept = static_cast<std::uint64_t>(quotient);
-  remainder *= 2;
-  if (remainder > unit || (remainder == unit && kept % 2 == 1)) ++kept;
-  int exponent = digits - 1;
-  if (kept == tenToThe(significantDigits)) {
-    kept /= 10;
-    ++exponent;
+// The digits of a value of up to 128 bits, with no heap memory: 19 at a time from the low end, the rest
+// by to_chars.
+std::string_view digitsOf(const Whole& value, char (&out)[40]) {
+  char* begin = std::end(out);
+  Whole rest = value;
+  for (; rest > std::numeric_limits<std::uint64_t>::max(); rest /= tenTo19) {
+    auto low = static_cast<std::uint64_t>(rest % tenTo19);
+    for (int i = 0; i < 19; ++i, low /= 10) *--begin = static_cast<char>('0' + low % 10);
   }
-  while (kept % 10 == 0) kept /= 10;
-  NumberText mantissa;
-  putDigits(mantissa, kept);
-  const std::string_view all = mantissa.view();
-  put(text, all.substr(0, 1));
-  if (all.size() > 1) {
+  char head[20];
+  char* end = std::to_chars(head, head + 20, static_cast<std::uint64_t>(rest)).ptr;
+  begin = std::copy_backward(head, end, begin);
+  return {begin, static_cast<std::size_t>(std::end(out) - begin)};
+}
+
+// The leading digits of `value` and how many follow them. A value past 128 bits is cut by one division
+// to the first `significant` + 2 digits or a few more, and a remainder that is not zero leaves a last
+// digit 1, so that rounding still tells a tie from more than half.
+std::string_view leadingDigits(const Whole& value, int significant, char (&out)[40], int& dropped) {
+  dropped = 0;
+  if (value == 0 || msb(value) < 128) return digitsOf(value, out);
+  dropped = static_cast<int>(std::floor(static_cast<double>(msb(value)) * log10Of2)) - significant - 1;
+  Whole kept;
+  Whole rest;
+  divide_qr(value, pow(Whole(10), static_cast<unsigned>(dropped)), kept, rest);
+  --dropped;
+  return digitsOf(kept * 10 + (rest != 0 ? 1 : 0), out);
+}
+
+// printf's %G: the digits rounded to `significant`, halves to even, then trailing zeros dropped.
+void putExponentForm(NumberText& text, std::string_view digits, int significant, int exponent) {
+  char kept[24];
+  digits.copy(kept, static_cast<std::size_t>(significant));
+  const std::string_view rest = digits.substr(static_cast<std::size_t>(significant));
+  const bool pastHalf = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string_view::npos);
+  const bool tieToOdd = rest[0] == '5' && !pastHalf && (kept[significant - 1] - '0') % 2 == 1;
+  if (pastHalf || tieToOdd) {
+    int i = significant;
+    while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+    if (i == 0) {
+      kept[0] = '1';
+      ++exponent;
+    } else {
+      ++kept[i - 1];
+    }
+  }
+  int length = significant;
+  while (length > 1 && kept[length - 1] == '0') --length;
+  put(text, {kept, 1});
+  if (length > 1) {
     put(text, ".");
-    put(text, all.substr(1));
+    put(text, {kept + 1, static_cast<std::size_t>(length - 1)});
   }
-  put(text, "E+");
-  putDigits(text, static_cast<std::uint64_t>(exponent), 2);
+  put(text, exponent < 10 ? "E+0" : "E+");
+  char exponentDigits[12];
+  const char* end = std::to_chars(exponentDigits, exponentDigits + 12, exponent).ptr;
+  put(text, {exponentDigits, static_cast<std::size_t>(end - exponentDigits)});
 }
 
 }  // namespace
 
 NumberText wholeNumberText(const Whole& value, int wholeDigits, int significantDigits) {
+  char leading[40];
+  int dropped = 0;
+  const std::string_view digits = leadingDigits(value, significantDigits, leading, dropped);
   NumberText text;
   put(text, " ");
-  if (value < powerOfTen(wholeDigits)) {
-    putWhole(text, value);
+  if (dropped == 0 && digits.size() <= static_cast<std::size_t>(wholeDigits)) {
+    put(text, digits);
   } else {
-    putExponentForm(text, value, significantDigits);
+    putExponentForm(text, digits, significantDigits, static_cast<int>(digits.size()) - 1 + dropped);
   }
   return text;
 }

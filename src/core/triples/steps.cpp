@@ -11,44 +11,44 @@ namespace {
 // is exact and needs no square root.
 Whole rootOfTwiceProduct(const Whole& x, const Whole& y, const Whole& c) { return abs(x + y - c); }
 
-void orderLegs(Whole& a, Whole& b) {
-  if (b < a) std::swap(a, b);
+void orderLegs(Triple& t) {
+  if (t.b < t.a) std::swap(t.a, t.b);
 }
 
 }  // namespace
 
-void stepA(Whole& a, Whole& b, Whole& c) {
-  const Whole x = a + c;
-  const Whole y = c - b;
-  c = y + x + rootOfTwiceProduct(x, y, c);
-  a = c - x;
-  b = c - y;
-  orderLegs(a, b);
+void stepA(Triple& t) {
+  const Whole x = t.a + t.c;
+  const Whole y = t.c - t.b;
+  t.c = y + x + rootOfTwiceProduct(x, y, t.c);
+  t.a = t.c - x;
+  t.b = t.c - y;
+  orderLegs(t);
 }
 
-void stepS(Whole& a, Whole& b, Whole& c) {
-  const Whole x = a + c;
-  const Whole y = b + c;
-  c = y + x + rootOfTwiceProduct(x, y, c);
-  a = c - x;
-  b = c - y;
-  orderLegs(a, b);
+void stepS(Triple& t) {
+  const Whole x = t.a + t.c;
+  const Whole y = t.b + t.c;
+  t.c = y + x + rootOfTwiceProduct(x, y, t.c);
+  t.a = t.c - x;
+  t.b = t.c - y;
+  orderLegs(t);
 }
 
-void stepD(Whole& a, Whole& b, Whole& c) {
-  const Whole x = c - a;
-  const Whole y = b + c;
-  c = y + x + rootOfTwiceProduct(x, y, c);
-  a = c - y;
-  b = c - x;
-  orderLegs(a, b);
+void stepD(Triple& t) {
+  const Whole x = t.c - t.a;
+  const Whole y = t.b + t.c;
+  t.c = y + x + rootOfTwiceProduct(x, y, t.c);
+  t.a = t.c - y;
+  t.b = t.c - x;
+  orderLegs(t);
 }
 
-void stepBack(Whole& a, Whole& b, Whole& c) {
-  const Whole x = c - a;
-  const Whole y = c - b;
-  c = y + x - rootOfTwiceProduct(x, y, c);
-  a = abs(c - x);
-  b = abs(c - y);
-  orderLegs(a, b);
+void stepBack(Triple& t) {
+  const Whole x = t.c - t.a;
+  const Whole y = t.c - t.b;
+  t.c = y + x - rootOfTwiceProduct(x, y, t.c);
+  t.a = abs(t.c - x);
+  t.b = abs(t.c - y);
+  orderLegs(t);
 }

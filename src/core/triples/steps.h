@@ -5,8 +5,10 @@
 
 #include "triples/triple.h"
 
-// Each step replaces (a, b, c) by a child in sequence A, S or D, or by the parent.
-void stepA(Whole& a, Whole& b, Whole& c);
-void stepS(Whole& a, Whole& b, Whole& c);
-void stepD(Whole& a, Whole& b, Whole& c);
-void stepBack(Whole& a, Whole& b, Whole& c);
+// Each step replaces the triple by its child in sequence A, S or D, or by its parent.
+void stepA(Triple& triple);
+void stepS(Triple& triple);
+void stepD(Triple& triple);
+void stepBack(Triple& triple);
+
+using Step = void (*)(Triple& triple);

@@ -18,7 +18,7 @@ std::optional<std::string> treePath(Triple triple, std::size_t maxLetters) {
   while (triple.c != baseTriple.c) {
     if (newestFirst.size() == maxLetters) return std::nullopt;
     Triple parent = triple;
-    stepBack(parent.a, parent.b, parent.c);
+    stepBack(parent);
     newestFirst += sequenceLetter(triple, parent);
     triple = parent;
   }

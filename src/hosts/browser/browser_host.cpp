@@ -29,6 +29,9 @@ constexpr double millisecondsPerTick = 1000 / ticksPerSecond;
 // What a stopped program reads until it returns: it leaves any entry and stops any walk.
 const std::string escapeKey = "\x1b";
 
+// An address that spells out its longest way must be typed whole: "N", the letters and two Enters.
+static_assert(maxAddressLetters + 3 < mostTypedKeys, "the longest address fits the keys typed of it");
+
 // The page's one host, once its program runs.
 BrowserHost* page = nullptr;
 

@@ -3,22 +3,18 @@
 
 #include "hosts/browser/picture_script.h"
 
-#include <cstdio>
-
 #include "triples/tree_path.h"
 
 namespace {
 
-std::string modeDigit(double mode) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%.0f", mode);
-  return text;
-}
+std::string entered(const std::string& line) { return "N" + line + "<Enter><Enter>"; }
 
 }  // namespace
 
-std::string pictureScript(double mode, const Triple& triple) {
-  std::string script = modeDigit(mode);
-  if (const auto letters = treePath(triple, maxAddressLetters)) return script + *letters;
-  return script + "N" + triple.a.str() + "," + triple.b.str() + "," + triple.c.str() + "<Enter><Enter>";
+std::string pictureScript(int mode, const Triple& triple) {
+  const std::string digit = std::to_string(mode);
+  if (const auto letters = treePath(triple, maxAddressLetters)) {
+    return digit + (letters->size() < pathEntryLetters ? *letters : entered(*letters));
+  }
+  return digit + entered(triple.a.str() + "," + triple.b.str() + "," + triple.c.str());
 }

@@ -8,9 +8,15 @@
 
 #include "triples/triple.h"
 
-// Longer ways out are named by their triple instead: an address should stay short enough to send.
-inline constexpr std::size_t maxAddressLetters = 2000;
+// A way of this many letters or more is typed into the N entry, which draws once, instead of one
+// drawing a letter: each drawing walks the whole way back.
+inline constexpr std::size_t pathEntryLetters = 50;
+// The longest way an address spells out. A longer one is named by its triple: that far out the
+// triple is short unless it lies off the A and D chains, and one too long for the N entry's room is
+// refused there, not cut.
+inline constexpr std::size_t maxAddressLetters = 90000;
 
 // A key script that rebuilds the picture of `triple` in `mode`: the mode digit, then the letters of
-// the way out from 3, 4, 5, or the triple typed into the N entry when that way is longer.
-std::string pictureScript(double mode, const Triple& triple);
+// the way out from 3, 4, 5, typed as keys or, for a long way, into the N entry; past the longest way,
+// the triple typed into the N entry.
+std::string pictureScript(int mode, const Triple& triple);

@@ -19,8 +19,8 @@ std::optional<std::string> failureLine(const std::string& path, const std::optio
 
 }  // namespace
 
-std::optional<std::string> writePngFile(const std::string& path, const Frame& frame, int scale) {
-  const auto png = encodeFramePng(frame, scale);
+std::optional<std::string> writePngFile(const std::string& path, const Frame& frame, PictureStyle style) {
+  const auto png = encodeFramePng(frame, style);
   if (!png) return failureLine(path, WriteFailure{"libpng could not encode the picture", std::nullopt});
   return failureLine(path, writeOutputFile(path, *png));
 }

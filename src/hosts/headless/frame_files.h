@@ -6,9 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "hosts/native/frame_png.h"
 #include "screen/frame.h"
 
-// The frame as an indexed PNG file at `scale`, and its text as a UTF-8 file. Each returns, on a
+// The frame as an indexed PNG file in `style`, and its text as a UTF-8 file. Each returns, on a
 // failure, the line that says which file and why.
-std::optional<std::string> writePngFile(const std::string& path, const Frame& frame, int scale);
+std::optional<std::string> writePngFile(const std::string& path, const Frame& frame, PictureStyle style);
 std::optional<std::string> writeTextFile(const std::string& path, const TextShadow& shadow);

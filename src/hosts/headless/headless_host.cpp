@@ -32,7 +32,7 @@ void HeadlessHost::writeFrame(const Screen& screen) {
   if (!stem) throw HeadlessStop{HeadlessStop::Reason::tooManyFrames, {}};
   ++framesWritten_;
   const std::string path = frames_->path + "/" + *stem;
-  auto failure = writePngFile(path + ".png", screen.frame, frames_->scale);
+  auto failure = writePngFile(path + ".png", screen.frame, frames_->style);
   if (!failure) failure = writeTextFile(path + ".txt", screen.text);
   if (failure) throw HeadlessStop{HeadlessStop::Reason::outputFailed, *failure};
 }

@@ -8,6 +8,7 @@
 
 #include "hosts/common/key_script.h"
 #include "hosts/common/script_typing.h"
+#include "hosts/native/frame_png.h"
 #include "screen/host.h"
 
 // Ends a headless run from inside the program; the session catches it.
@@ -16,10 +17,10 @@ struct HeadlessStop {
   std::string detail;
 };
 
-// Where --frames writes, and how large.
+// Where --frames writes, and in what style.
 struct FrameFolder {
   std::string path;
-  int scale = 1;
+  PictureStyle style;
 };
 
 // Frame names have six digits, so that they sort; a run stops before it would need a seventh.

@@ -70,10 +70,12 @@ RunEnd play(Program& program, HeadlessHost& host, const std::string& scriptName,
   return {exitDone, true};
 }
 
+PictureStyle pictureStyle(const HeadlessOptions& options) { return {options.scale, options.paper}; }
+
 // Both outputs are tried, so one that fails doesn't cost the other.
 int writeOutputs(const HeadlessOptions& options, const Screen& screen, std::ostream& err) {
   const std::optional<std::string> failures[] = {
-      options.pngFile ? writePngFile(*options.pngFile, screen.frame, options.scale) : std::nullopt,
+      options.pngFile ? writePngFile(*options.pngFile, screen.frame, pictureStyle(options)) : std::nullopt,
       options.textFile ? writeTextFile(*options.textFile, screen.text) : std::nullopt,
   };
   int status = exitDone;
@@ -112,7 +114,7 @@ std::optional<int> framesFolderProblem(const HeadlessOptions& options, std::ostr
 
 std::optional<FrameFolder> frameFolder(const HeadlessOptions& options) {
   if (!options.framesDirectory) return std::nullopt;
-  return FrameFolder{*options.framesDirectory, options.scale};
+  return FrameFolder{*options.framesDirectory, pictureStyle(options)};
 }
 
 int runScript(ScriptBytes& bytes, const HeadlessOptions& options, std::ostream& err) {

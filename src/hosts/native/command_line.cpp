@@ -112,7 +112,8 @@ class Grammar {
     addHeadlessOptions();
     // Last, so that they are listed last.
     app_.set_help_flag("-h,--help", "show this text")->group(helpOtherGroup);
-    app_.set_version_flag("--version", QUOLVANE_VERSION_TEXT, "show the program's name and version")
+    app_.set_version_flag("--version", QUOLVANE_VERSION_TEXT "\nLicence: GPL-3.0-or-later, without warranty",
+                          "show the program's name, version and licence")
         ->group(helpOtherGroup);
   }
 
@@ -171,6 +172,9 @@ class Grammar {
               "write DIR/000001.png and DIR/000001.txt ... at every pause and key request,\n"
               "into a new or empty folder; a run stops before frame 1000000",
               framesProblem, [this](const std::string& text) { headless_.framesDirectory = text; }),
+        paper_ = flag("--paper",
+                      "the pictures of --png and --frames in colours for print, on white paper;\n"
+                      "with --scale 8, a wall poster"),
         value("--date", "YYYY-MM-DD", "the date the title shows (default: today)", dateProblem,
               [this](const std::string& text) { headless_.date = dateTextOf(text); }),
         value("--walk-limit", "N", "end a drawing that polled the keyboard N times without a key (100000)",
@@ -227,7 +231,10 @@ class Grammar {
     if (headless_.pngFile == standardStreamPath && headless_.textFile == standardStreamPath) {
       return usageError("--png - and --text - would both write to standard output; give one of them a file");
     }
-    if (headlessFlag_->count() > 0) return headless_;
+    if (headlessFlag_->count() > 0) {
+      headless_.paper = paper_->count() > 0;
+      return headless_;
+    }
     window_.fullscreen = fullscreen_->count() > 0;
     return window_;
   }
@@ -237,6 +244,7 @@ class Grammar {
   CLI::Option* fullscreen_ = nullptr;
   CLI::Option* keys_ = nullptr;
   CLI::Option* keysFile_ = nullptr;
+  CLI::Option* paper_ = nullptr;
   WindowOptions window_;
   HeadlessOptions headless_;
 };

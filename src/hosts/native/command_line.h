@@ -26,6 +26,7 @@ struct HeadlessOptions {
   std::optional<std::string> date;  // as the program shows it: mm-dd-yyyy
   double walkLimit = 100000;
   int scale = 1;  // --png and --frames pictures, each pixel a scale x scale block
+  bool paper = false;  // --png and --frames pictures in the paper palette
 };
 
 // The command line ends before the program starts: its usage text, its version, or a usage error.

@@ -8,6 +8,13 @@
 
 #include "screen/frame.h"
 
-// The frame as an indexed PNG whose 16 palette entries are the colours as they show now, each pixel
-// an N x N block at scale N. Nothing if libpng fails, which only running out of memory makes it do.
-std::optional<std::string> encodeFramePng(const Frame& frame, int scale);
+// How a frame becomes a picture: each pixel a scale x scale block, in the colours as they show now or,
+// for print, in the paper palette.
+struct PictureStyle {
+  int scale = 1;
+  bool paper = false;
+};
+
+// The frame as an indexed PNG whose 16 palette entries are the style's colours and whose pixel values
+// are the frame's colour indices. Nothing if libpng fails, which only running out of memory makes it do.
+std::optional<std::string> encodeFramePng(const Frame& frame, PictureStyle style);

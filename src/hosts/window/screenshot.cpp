@@ -57,7 +57,7 @@ std::string shownFolder() {
 }  // namespace
 
 std::string saveScreenshot(const Frame& frame) {
-  const auto png = encodeFramePng(frame, 1);
+  const auto png = encodeFramePng(frame, {.scale = 1});
   const Saved saved = png ? saveAsNewFile(*png) : Saved{"quolvane.png", "libpng could not encode the picture"};
   if (!saved.failure) {
     report(std::cerr, "saved the screen as " + (std::filesystem::path(shownFolder()) / saved.name).string());

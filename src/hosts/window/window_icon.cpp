@@ -12,7 +12,7 @@
 
 #include "hosts/window/sdl_deleter.h"
 
-// The icon as PNG bytes, built into the program from the icon that the build renders.
+// The icon as PNG bytes, built into the program from the committed 64 px icon (packaging/icons).
 extern const unsigned char windowIconPng[];
 extern const std::size_t windowIconPngSize;
 

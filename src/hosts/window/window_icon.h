@@ -5,5 +5,5 @@
 
 #include <SDL.h>
 
-// Gives the window the program's icon: the title's first letter, as the build renders it.
+// Gives the window the program's icon: the title's first letter.
 void setWindowIcon(SDL_Window* window);

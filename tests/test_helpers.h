@@ -3,7 +3,8 @@
 
 #pragma once
 
-// What the tests read off a frame and its text cells, and a host that plays them keys.
+// What the tests share: what they read off a frame and its text cells, a host that plays them keys, and
+// key scripts that step out along a path.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "screen/frame.h"
@@ -77,3 +79,11 @@ class TestHost : public Host {
   void pause(double ticks) override { pauses.push_back(ticks); }
   std::string dateText() override { return date; }
 };
+
+// The keys of `script`, then a key for each letter of `path`; each but the last is pressed together with
+// X, which stops its drawing after the first pass, and the last walks all the way back.
+inline std::string walkOutScript(std::string script, std::string_view path) {
+  for (std::size_t i = 0; i + 1 < path.size(); ++i) script += std::string("[") + path[i] + "X]";
+  if (!path.empty()) script += path.back();
+  return script;
+}

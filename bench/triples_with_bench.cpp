@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "triples/factor.h"
+#include "triples/triple_facts.h"
+#include "triples/triples_with.h"
+
+namespace {
+
+// What the page of one number does: factor it, find and sort its triples, and make the rows of its
+// first screen, each with its way from 3, 4, 5.
+void findTriplesBench(benchmark::State& state, const char* number) {
+  const Whole n(number);
+  for (auto _ : state) {
+    WorkBudget budget(oneSecondOfWork);
+    const TriplesWith found = findTriples(n, budget);
+    benchmark::DoNotOptimize(found.rows(0, 25));
+  }
+}
+
+// 64-bit numbers with many primes, and the hardest to factor below 2^64.
+[[maybe_unused]] const bool registered = [] {
+  const struct {
+    const char* name;
+    const char* number;
+  } numbers[] = {
+      {"15oddPrimes", "16294579238595022365"},          // 3 * 5 * ... * 53: 16,384 odd legs
+      {"4times14oddPrimes", "1229779565176982820"},      // 4 * 3 * 5 * ... * 47: 16,384 even legs
+      {"12primes1mod4", "10003628061488344205"},         // 5 * 13 * ... * 101: 2,048 hypotenuses, 2,048 legs
+      {"twoPrimesOf32Bits", "18446743979220271189"},     // 4294967279 * 4294967291
+  };
+  for (const auto& named : numbers) {
+    benchmark::RegisterBenchmark(("findTriples/" + std::string(named.name)).c_str(), findTriplesBench, named.number)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
+
+// The facts page of the triple 1,000 S steps out, 766 digits: its ways in both trees, its neighbours,
+// and its sides, all too large to factor.
+void factsAtThousandSSteps(benchmark::State& state) {
+  EuclidPair pair = basePair();
+  for (int i = 0; i < 1000; ++i) pair = applied(MnRule::twoMPlusN, pair);
+  const Triple triple = legsInOrder(pair);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tripleFacts(triple));
+    benchmark::DoNotOptimize(factorSides(pair, sideFactorWork, {}));
+  }
+}
+BENCHMARK(factsAtThousandSSteps)->Name("tripleFacts/deep1000")->Unit(benchmark::kMicrosecond);
+
+// The longest a number can take: 40 digits whose two primes of 20 lie past the budget.
+void factorOutOfBudget(benchmark::State& state) {
+  const Whole n("1000000000000000005490000000000000001989");
+  for (auto _ : state) {
+    WorkBudget budget(oneSecondOfWork);
+    benchmark::DoNotOptimize(factor(n, budget));
+  }
+}
+BENCHMARK(factorOutOfBudget)->Name("factor/40digitsPastBudget")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <span>
+
+#include "drawings/labels.h"
+#include "drawings/mode_pictures.h"
+#include "triples/triple.h"
+
+struct Screen;
+
+// What sets one display mode apart; drawTriple reads its row.
+struct ModeDrawing {
+  // The world window: `span` world units of the given triple over `spanPixels` pixels, with the world
+  // origin on pixel (originColumn, originRow).
+  double (*span)(const Triple& given, int shift);
+  double spanPixels;
+  int originColumn;
+  int originRow;
+  // What the mode draws before its walk, or nothing.
+  void (*drawBefore)(Screen& screen, const Triple& given, int shift);
+  // One pass of the walk; nothing for a mode without a walk.
+  void (*drawPass)(Screen& screen, const Pass& pass);
+  // The fixed labels and the hint line, printed after the mode digit.
+  std::span<const Label> labels;
+};
+
+// Mode 1 to 5.
+const ModeDrawing& modeDrawing(int mode);

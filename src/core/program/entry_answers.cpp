@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "program/entry_answers.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "program/entry_rules.h"
+#include "screen/cp437.h"
+#include "screen/frame.h"
+#include "screen/number_text.h"
+#include "screen/whole_number_text.h"
+
+namespace {
+
+static_assert(entryRoom == 127, "the texts below name the room");
+
+constexpr std::string_view tooLong = "Zu lange Eingabe: mehr als 127 Zeichen"_cp437;
+constexpr std::string_view pathRefusal = "Ungültiger Weg: nur die Buchstaben A, S und D"_cp437;
+constexpr std::string_view tripleRefusal = "Ungültiges Tripel a,b,c: ganze Zahlen über 0 mit a² + b² = c²"_cp437;
+// A reduction stands alone on rows 29 and 30, before the "? " and the blank after it: it must not
+// reach the screen's last cell, whose writing scrolls the screen.
+constexpr std::size_t reductionRoom = 2 * textColumns - 1 - 3;
+
+using Answer = std::variant<EntryAnswer, EntryRefusal>;
+
+std::string wholeText(double value) { return std::to_string(static_cast<long long>(value)); }
+
+// Names the rule that refused the entry, with m and n as the rules made them.
+std::string mnRefusal(const MNRefusal& refusal) {
+  const std::string m = wholeText(refusal.entry.m);
+  const std::string n = wholeText(refusal.entry.n);
+  std::string text(refusal.nMoved ? "n wird " + n + std::string(" (andere Parität als m), "_cp437) : "");
+  switch (refusal.rule) {
+    case MNRule::decimalNumbers:
+      text = "zwei Dezimalzahlen, etwa 19,6 oder 19 6";
+      break;
+    case MNRule::wholeM:
+      text = "m muss ganz sein";
+      break;
+    case MNRule::nAtLeastOne:
+      text += refusal.nMoved ? "mindestens 1 nötig"_cp437 : "n muss mindestens 1 sein"_cp437;
+      break;
+    case MNRule::nBelowM:
+      text += "kleiner als m nötig"_cp437;
+      break;
+    case MNRule::coprime:
+      text += m + " und " + n + (refusal.nMoved ? ": Teiler " : " haben den gemeinsamen Teiler ") +
+              std::to_string(refusal.commonFactor);
+      break;
+  }
+  return std::string("Ungültige Werte m,n: "_cp437) + text;
+}
+
+// As printNumber writes it.
+std::string numberText(double value) { return std::string(formatNumber(value, 15).view()) + " "; }
+
+// The pass lines' form, which writes a number of up to 24 digits whole.
+std::string tripleText(const Triple& triple) {
+  std::string text;
+  for (const Whole* number : {&triple.a, &triple.b, &triple.c}) {
+    text += wholeNumberText(*number, 24, 18).view();
+    text += " ";
+  }
+  return text;
+}
+
+EntryAnswer answerWithTriple(Triple triple, std::string beforeZone = {}) {
+  std::string shown = tripleText(triple);
+  return {std::move(triple), std::move(beforeZone), std::move(shown), {}};
+}
+
+Answer answerToMN(std::string_view m, std::string_view n) {
+  const auto entry = mnOf(m, n);
+  if (const auto* refusal = std::get_if<MNRefusal>(&entry)) return EntryRefusal{mnRefusal(*refusal)};
+  const MN& mn = std::get<MN>(entry);
+  return answerWithTriple(tripleOfMN(mn), numberText(mn.m) + numberText(mn.n));
+}
+
+std::string numbersText(const Triple& triple) {
+  return triple.a.str() + ", " + triple.b.str() + ", " + triple.c.str();
+}
+
+// "6, 8, 10 = 2 · (3, 4, 5) ", in the order typed; without its left side where that would run into
+// the screen's last cell.
+std::string reductionText(const ABCEntry& entry) {
+  const std::string right =
+      "= " + entry.commonFactor.str() + std::string(" · ("_cp437) + numbersText(entry.reduced) + ")";
+  const std::string whole = numbersText(entry.typed) + " " + right;
+  return (whole.size() <= reductionRoom ? whole : right) + " ";
+}
+
+Answer answerToABC(const std::vector<std::string_view>& numbers) {
+  std::optional<ABCEntry> entry;
+  if (numbers.size() == 3) entry = tripleOfABC(numbers[0], numbers[1], numbers[2]);
+  if (!entry) return EntryRefusal{std::string(tripleRefusal)};
+  if (entry->commonFactor == 1) return answerWithTriple(primitiveTriple(*entry));
+  return EntryAnswer{primitiveTriple(*entry), {}, {}, reductionText(*entry)};
+}
+
+// The forms of numbers, told apart by how many are typed. One number has no form of its own.
+Answer answerToNumbers(const std::vector<std::string_view>& numbers) {
+  switch (numbers.size()) {
+    case 1:
+      return EntryRefusal{mnRefusal({MNRule::decimalNumbers, {}})};
+    case 2:
+      return answerToMN(numbers[0], numbers[1]);
+    default:
+      return answerToABC(numbers);
+  }
+}
+
+Answer answerToPath(const PathReading& path) {
+  if (!path.whole()) return EntryRefusal{std::string(pathRefusal)};
+  return answerWithTriple(path.triple());
+}
+
+}  // namespace
+
+Answer answerTo(const TypedEntry& typed) {
+  if (typed.cut()) return EntryRefusal{std::string(tooLong)};
+  if (const auto& path = typed.path()) return answerToPath(*path);
+  return answerToNumbers(entryNumbers(typed.text()));
+}

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "program/typed_entry.h"
+#include "triples/triple.h"
+
+// What the row shows of an accepted entry before its "? ": m and n, the next zone, then the triple;
+// or, for a triple with a common factor, how it was reduced, alone in the message colour.
+struct EntryAnswer {
+  Triple triple;
+  std::string beforeZone;
+  std::string afterZone;
+  std::string reduction;
+};
+
+// The line that says why an entry is refused, which names the rule it breaks.
+struct EntryRefusal {
+  std::string message;
+};
+
+// The answer to what was typed, by its form: a path, or as many numbers as were typed.
+std::variant<EntryAnswer, EntryRefusal> answerTo(const TypedEntry& typed);

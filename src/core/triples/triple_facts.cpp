@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "triples/triple_facts.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "triples/price_path.h"
+
+namespace {
+
+Neighbour neighbour(EuclidPair pair, char letter, MnRule rule) { return {oddLegFirst(pair), std::move(pair), letter, rule}; }
+
+Side sideDividedBy(const Triple& triple, unsigned divisor) {
+  if (integer_modulus(triple.a, divisor) == 0) return Side::oddLeg;
+  if (integer_modulus(triple.b, divisor) == 0) return Side::evenLeg;
+  return Side::hypotenuse;
+}
+
+// The primes of a product of coprime or overlapping parts, each factored in turn with one budget.
+Factorization factorProduct(std::initializer_list<Whole> parts, std::uint64_t work, const WorkHook& hook) {
+  WorkBudget budget(work, hook);
+  std::vector<PrimePower> primes;
+  for (const Whole& part : parts) {
+    Factorization factors = factor(part, budget);
+    if (factors.status != FactorStatus::factored) return {factors.status, {}};
+    primes.insert(primes.end(), factors.primes.begin(), factors.primes.end());
+  }
+  std::sort(primes.begin(), primes.end(), [](const PrimePower& x, const PrimePower& y) { return x.prime < y.prime; });
+  std::vector<PrimePower> merged;
+  for (PrimePower& power : primes) {
+    if (!merged.empty() && merged.back().prime == power.prime) {
+      merged.back().exponent += power.exponent;
+    } else {
+      merged.push_back(std::move(power));
+    }
+  }
+  return {FactorStatus::factored, std::move(merged)};
+}
+
+}  // namespace
+
+std::optional<TripleFacts> tripleFacts(const Triple& triple) {
+  const auto pair = euclidPairOf(triple);
+  if (!pair) return std::nullopt;
+  TripleFacts facts;
+  facts.triple = oddLegFirst(*pair);
+  facts.pair = *pair;
+  facts.path = runPathOf(*pair);
+  facts.depth = depthOf(facts.path);
+  facts.pricePath = pricePath(*pair);
+  if (const auto step = parentOf(*pair)) facts.parent = neighbour(step->parent, step->letter, step->rule);
+  for (std::size_t i = 0; i < facts.children.size(); ++i) {
+    const char letter = "ASD"[i];
+    const MnRule rule = ruleOfStep(letter, *pair);
+    facts.children[i] = neighbour(applied(rule, *pair), letter, rule);
+  }
+  const Triple& t = facts.triple;
+  facts.byThree = sideDividedBy(t, 3);
+  facts.byFour = sideDividedBy(t, 4);
+  facts.byFive = sideDividedBy(t, 5);
+  facts.area = t.a * t.b / 2;
+  facts.perimeter = t.a + t.b + t.c;
+  facts.inradius = pair->n * (pair->m - pair->n);
+  return facts;
+}
+
+SideFactors factorSides(const EuclidPair& pair, std::uint64_t workEach, const WorkHook& hook) {
+  const Whole& m = pair.m;
+  const Whole& n = pair.n;
+  bool stopped = false;
+  const auto factorSide = [&](std::initializer_list<Whole> parts) {
+    if (stopped) return Factorization{FactorStatus::interrupted, {}};
+    Factorization factors = factorProduct(parts, workEach, hook);
+    stopped = factors.status == FactorStatus::interrupted;
+    return factors;
+  };
+  // Braces run their parts in order.
+  return {factorSide({m * m + n * n}), factorSide({m - n, m + n}), factorSide({2, m, n})};
+}

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The quolvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "triples/euclid_pair.h"
+#include "triples/factor.h"
+#include "triples/run_path.h"
+#include "triples/work_budget.h"
+
+// A triple next to another in the tree: its parent, or one of its children.
+struct Neighbour {
+  Triple triple;  // odd leg first
+  EuclidPair pair;
+  // The step and the rule from the parent's m and n to the child's: from the neighbour to the triple
+  // when the neighbour is the parent, else from the triple to the neighbour.
+  char letter = 0;
+  MnRule rule = MnRule::twoMPlusN;
+};
+
+struct TripleFacts {
+  Triple triple;  // odd leg first, as the screen writes it: a odd, b even
+  EuclidPair pair;
+  RunPath path;
+  Whole depth;
+  std::string pricePath;
+  std::optional<Neighbour> parent;  // nothing at 3, 4, 5
+  std::array<Neighbour, 3> children;  // A, S, D
+  Side byThree = Side::oddLeg;  // the leg 3 divides
+  Side byFour = Side::evenLeg;  // the leg 4 divides
+  Side byFive = Side::oddLeg;  // the side 5 divides
+  Whole area;  // ab / 2, divisible by 6
+  Whole perimeter;
+  Whole inradius;  // n(m - n)
+};
+
+// Nothing unless `triple`, its legs in either order, is primitive and Pythagorean.
+std::optional<TripleFacts> tripleFacts(const Triple& triple);
+
+struct SideFactors {
+  Factorization hypotenuse;
+  Factorization oddLeg;
+  Factorization evenLeg;
+};
+
+// The work each side of the facts may take: a small share of what a number's own search may.
+inline constexpr std::uint64_t sideFactorWork = oneSecondOfWork / 40;
+
+// The primes of c, of the odd leg (m - n)(m + n) and of the even leg 2mn, each side within
+// `workEach`; the legs from their factors, which halves the digits. A stop by the hook stops the rest.
+SideFactors factorSides(const EuclidPair& pair, std::uint64_t workEach, const WorkHook& hook);
