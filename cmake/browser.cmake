@@ -9,7 +9,7 @@ set(QUOLVANE_BROWSER_SOURCES
   ${browserDir}/address_script.cpp ${browserDir}/browser_host.cpp ${browserDir}/page_fit.cpp
   ${browserDir}/page_keys.cpp ${browserDir}/picture_script.cpp ${browserDir}/main.cpp)
 set(QUOLVANE_BROWSER_SCRIPTS ${browserDir}/address.js ${browserDir}/keyboard.js ${browserDir}/key_row.js
-  ${browserDir}/layout.js ${browserDir}/menu_taps.js ${browserDir}/restart.js ${browserDir}/save_picture.js
+  ${browserDir}/layout.js ${browserDir}/menu_taps.js ${browserDir}/print_picture.js ${browserDir}/restart.js ${browserDir}/save_picture.js
   ${browserDir}/screen.js ${browserDir}/text_rows.js ${browserDir}/page_start.js)
 set(QUOLVANE_BROWSER_LIBRARY ${browserDir}/page_imports.js)
 

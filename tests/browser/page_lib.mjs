@@ -71,10 +71,11 @@ function runHeadless(script, outputs) {
   execFileSync(headless, ['--headless', '--keys', script, ...outputs], { stdio: ['ignore', 'ignore', 'inherit'] });
 }
 
-// The headless host's frame after `script`, as RGBA; `frame` picks one of its presented frames instead of the last.
-export function headlessFrame(script, frame) {
+// The headless host's frame after `script`, as RGBA; `frame` picks one of its presented frames instead of the last,
+// and `more` adds options, such as --paper.
+export function headlessFrame(script, frame, more = []) {
   const run = join(scratch, String(++runs));
-  const outputs = ['--png', `${run}.png`];
+  const outputs = ['--png', `${run}.png`, ...more];
   if (frame) {
     mkdirSync(run);
     outputs.push('--frames', run);
@@ -127,22 +128,23 @@ export const statesFor = (page, milliseconds) => page.evaluate((span) => new Pro
   }, span);
 }), milliseconds);
 
-// The frame the page painted last, as RGBA: the 640 x 480 canvas that the screen canvas shows.
-export async function canvasPixels(page) {
-  const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById('frame');
+// The frame the page painted last, as RGBA: the 640 x 480 canvas that the screen canvas shows; or
+// the pixels of the canvas `id`.
+export async function canvasPixels(page, id = 'frame') {
+  const base64 = await page.evaluate((canvasId) => {
+    const canvas = document.getElementById(canvasId);
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let binary = '';
     for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
     return btoa(binary);
-  });
+  }, id);
   return Buffer.from(base64, 'base64');
 }
 
 let failures = 0;
 
 // Both pictures of a mismatch, kept in the working folder to look at.
-function saveFailure(what, actual, expected) {
+function saveFailure(what, actual, expected, { width, height }) {
   const folder = resolve('browser-failures');
   mkdirSync(folder, { recursive: true });
   const stem = join(folder, `${process.pid}-${++failures}-${what.replace(/[^A-Za-z0-9]+/g, '_')}`);
@@ -154,8 +156,9 @@ function saveFailure(what, actual, expected) {
   return `${stem}-browser.png`;
 }
 
-export function assertSameFrame(actual, expected, what) {
-  assert.equal(actual.length, expected.length, `${what}: the canvas is not ${width} x ${height}`);
+// The pictures are 640 x 480 unless `size` says otherwise.
+export function assertSameFrame(actual, expected, what, size = { width, height }) {
+  assert.equal(actual.length, expected.length, `${what}: the canvas is not ${size.width} x ${size.height}`);
   let differing = 0;
   let first = -1;
   for (let i = 0; i < actual.length; i += 4) {
@@ -166,9 +169,10 @@ export function assertSameFrame(actual, expected, what) {
   }
   if (differing === 0) return;
   const colour = (pixels) => Array.from(pixels.subarray(first * 4, first * 4 + 3)).join(',');
-  const saved = saveFailure(what, actual, expected);
+  const saved = saveFailure(what, actual, expected, size);
   assert.fail(`${what}: ${differing} pixels differ from the headless frame, the first at ` +
-    `(${first % width}, ${Math.floor(first / width)}): ${colour(actual)} instead of ${colour(expected)}; see ${saved}`);
+    `(${first % size.width}, ${Math.floor(first / size.width)}): ${colour(actual)} instead of ${colour(expected)}; ` +
+    `see ${saved}`);
 }
 
 // The canvas must show what the headless host shows after `script`.

@@ -19,6 +19,7 @@
 #include "hosts/common/text_lines.h"
 #include "pages/menu_keys.h"
 #include "screen/frame_rgba.h"
+#include "screen/palette.h"
 #include "screen/screen.h"
 
 namespace {
@@ -68,6 +69,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quolvane_followAddress() {
   if (page) page->startAfresh(Program::Start::afterTitle);
 }
 
+// Print asks for the frame shown now, in the paper palette; nothing before the program runs.
+extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* quolvane_paperFrame() { return page ? page->paperFrame() : nullptr; }
+
 void BrowserHost::run() {
   page = this;
   typeAddress();
@@ -106,6 +110,11 @@ void BrowserHost::startAfresh(Program::Start start) {
   // Keys typed so far belong to the program that stops; those typed from now on, to the fresh one.
   typedKeys_.clear();
   replay_.reset();
+}
+
+const std::uint8_t* BrowserHost::paperFrame() {
+  frameToRgba(program_->screen.frame, paperPalette(), paperRgba_.data());
+  return paperRgba_.data();
 }
 
 BrowserHost::TypedKey BrowserHost::typeIn(std::string key) {

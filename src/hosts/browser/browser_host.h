@@ -40,6 +40,8 @@ class BrowserHost final : public Host {
   // Stops the program where it waits, and starts a fresh one: with the title ("Neu starten"), or
   // after it, typing the script of the address the page now shows (Back and Forward).
   void startAfresh(Program::Start start);
+  // The frame in the paper palette, as RGBA, for print.
+  const std::uint8_t* paperFrame();
 
   void present(const Screen& screen) override;
   bool keyWaiting() override;
@@ -72,6 +74,7 @@ class BrowserHost final : public Host {
   // How the next program starts, once the page has asked for one; the running one stops meanwhile.
   std::optional<Program::Start> nextStart_;
   std::array<std::uint8_t, rgbaFrameBytes> rgba_{};
+  std::array<std::uint8_t, rgbaFrameBytes> paperRgba_{};
   double lastYield_ = 0;
   // Keys the user typed and the program has not read, in order: from the keyboard, the page's buttons,
   // pastes and taps on the menu bar.
