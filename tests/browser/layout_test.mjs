@@ -30,7 +30,8 @@ function assertInside(box, viewport, what) {
   assert.ok(inside, `${what} ${JSON.stringify(box)} is not whole inside ${JSON.stringify(viewport)}`);
 }
 
-const near = (actual, expected, what) => assert.ok(Math.abs(actual - expected) < 0.5, `${what} is ${actual}, not ${expected}`);
+const near = (actual, expected, what) => assert.ok(Math.abs(actual - expected) < 0.5,
+  `${what} is ${actual}, not ${expected}`);
 
 // The canvas and the key row whole, nothing sideways, the picture 4:3 in device pixels, and on a
 // touch screen every button at least 44 x 44.
@@ -73,7 +74,8 @@ function displayError(page) {
         const left = Math.floor(sampleX);
         const rightWeight = sampleX - left;
         for (let channel = 0; channel < 3; ++channel) {
-          const row = (line) => (1 - rightWeight) * source(left, line, channel) + rightWeight * source(left + 1, line, channel);
+          const row = (line) => (1 - rightWeight) * source(left, line, channel) +
+            rightWeight * source(left + 1, line, channel);
           const expected = (1 - belowWeight) * row(top) + belowWeight * row(top + 1);
           largest = Math.max(largest, Math.abs(expected - shown[(y * width + x) * 4 + channel]));
         }

@@ -99,7 +99,9 @@ export function headlessRows(script) {
 // A page of its own browser context, in German unless `options` name another locale; `problems`
 // collects page errors, console errors and requests that leave the page's server.
 export async function openPage(t, options = {}, path = '/') {
-  const context = await shared.browser.newContext({ viewport: { width: 1300, height: 980 }, locale: 'de-DE', ...options });
+  const context = await shared.browser.newContext({
+    viewport: { width: 1300, height: 980 }, locale: 'de-DE', ...options,
+  });
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));

@@ -70,7 +70,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quolvane_followAddress() {
 }
 
 // Print asks for the frame shown now, in the paper palette; nothing before the program runs.
-extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* quolvane_paperFrame() { return page ? page->paperFrame() : nullptr; }
+extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* quolvane_paperFrame() {
+  return page ? page->paperFrame() : nullptr;
+}
 
 void BrowserHost::run() {
   page = this;
