@@ -6,9 +6,11 @@ set(QUOLVANE_WEB_OUTPUT ${CMAKE_BINARY_DIR}/web CACHE PATH "Folder that receives
 
 set(browserDir ${CMAKE_SOURCE_DIR}/src/hosts/browser)
 set(QUOLVANE_BROWSER_SOURCES
-  ${browserDir}/address_script.cpp ${browserDir}/browser_host.cpp ${browserDir}/page_keys.cpp ${browserDir}/picture_script.cpp ${browserDir}/main.cpp)
+  ${browserDir}/address_script.cpp ${browserDir}/browser_host.cpp ${browserDir}/page_fit.cpp
+  ${browserDir}/page_keys.cpp ${browserDir}/picture_script.cpp ${browserDir}/main.cpp)
 set(QUOLVANE_BROWSER_SCRIPTS ${browserDir}/address.js ${browserDir}/keyboard.js ${browserDir}/key_row.js
-  ${browserDir}/menu_taps.js ${browserDir}/screen.js ${browserDir}/text_rows.js)
+  ${browserDir}/layout.js ${browserDir}/menu_taps.js ${browserDir}/print_picture.js ${browserDir}/restart.js ${browserDir}/save_picture.js
+  ${browserDir}/screen.js ${browserDir}/text_rows.js ${browserDir}/page_start.js)
 set(QUOLVANE_BROWSER_LIBRARY ${browserDir}/page_imports.js)
 
 add_executable(quolvane_browser ${QUOLVANE_BROWSER_SOURCES})
@@ -29,7 +31,7 @@ target_link_options(quolvane_browser PRIVATE
   "SHELL:--js-library ${QUOLVANE_BROWSER_LIBRARY}"
   ${preJsOptions})
 
-set(pageFiles index.html quolvane.css layout.js start.js manifest.webmanifest)
+set(pageFiles index.html quolvane.css language.js start.js manifest.webmanifest)
 foreach(pageFile ${pageFiles})
   configure_file(${CMAKE_SOURCE_DIR}/web/${pageFile} ${QUOLVANE_WEB_OUTPUT}/${pageFile} COPYONLY)
 endforeach()

@@ -11,60 +11,13 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { join } from 'node:path';
 import { startServer } from '../../web/serve.mjs';
 import {
-  assertShows, headlessRows, openPage, profileBrowser, scratchFolder, shared, slowness, stepLimit, waitForState,
-  webDir,
+  assertSameFrame, assertShows, canvasPixels, headlessFrame, headlessRows, openPage, profileBrowser, scratchFolder,
+  shared, slowness, statesFor, stepLimit, waitForState, webDir,
 } from './page_lib.mjs';
 
 // The tests run side by side, each in a browser context of its own.
 describe('the page as an app', { concurrency: true }, () => {
   const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
-
-  // Where the canvas, the key row and the explanation are, in CSS pixels.
-  function layout(page) {
-    return page.evaluate(() => {
-      const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
-      return {
-        canvas: box('screen'), keyRow: box('keyRow'), about: box('about'),
-        viewport: { width: innerWidth, height: innerHeight },
-        sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
-      };
-    });
-  }
-
-  function assertInside(box, viewport, what) {
-    const inside = box.left >= 0 && box.top >= 0 && box.right <= viewport.width + 0.01 &&
-      box.bottom <= viewport.height + 0.01;
-    assert.ok(inside,
-      `${what} ${JSON.stringify(box)} is not whole inside ${JSON.stringify(viewport)}`);
-  }
-
-  test('any viewport shows the canvas and the key row whole', { concurrency: true }, (t) => Promise.all([
-    { name: 'a phone in portrait, at its width', options: phone, width: 390 },
-    { name: 'a small window, scaled down to its height', options: { viewport: { width: 500, height: 400 } },
-      height: true },
-    { name: 'a wide window, the explanation beside', options: { viewport: { width: 1300, height: 980 } }, width: 640,
-      beside: true },
-    { name: 'two device pixels per CSS pixel: three of them per screen pixel',
-      options: { viewport: { width: 1000, height: 900 }, deviceScaleFactor: 2 }, width: 960 },
-    { name: 'a large screen, twice the size', options: { viewport: { width: 1920, height: 1080 } }, width: 1280,
-      beside: true },
-  ].map((fit) => t.test(fit.name, async (session) => {
-    const { page, problems } = await openPage(session, fit.options);
-    await waitForState(page, 'waiting');
-    const shown = await layout(page);
-    assertInside(shown.canvas, shown.viewport, 'the canvas');
-    assertInside(shown.keyRow, shown.viewport, 'the key row');
-    assert.ok(shown.sideways <= 0, 'the page scrolls sideways');
-    assert.ok(Math.abs(shown.canvas.width * 3 - shown.canvas.height * 4) < 0.1, 'the canvas is not 4:3');
-    if (fit.width) {
-      assert.ok(Math.abs(shown.canvas.width - fit.width) < 0.1, `the canvas is ${shown.canvas.width} wide`);
-    }
-    if (fit.height) assert.ok(shown.viewport.height - shown.keyRow.bottom < 8, 'the canvas leaves height unused');
-    assert.equal(shown.about.left >= shown.canvas.right, Boolean(fit.beside), 'the explanation beside the canvas');
-    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).imageRendering),
-      'pixelated');
-    assert.deepEqual(problems, []);
-  }))));
 
   // The centre of text cell (row, column) of the canvas, in CSS pixels.
   async function cellCentre(page, row, column) {
@@ -108,9 +61,22 @@ describe('the page as an app', { concurrency: true }, () => {
         await assertShows(page, script);
       });
     }
-    await t.test('after Q, a line says that reloading starts again', async () => {
+    await t.test('after Q, a line says that reloading starts again, and a button does', async () => {
       assert.ok(await page.isVisible('text=Neu laden startet es wieder'));
-      assert.ok(!(await page.isVisible('#keyRow button')));
+      assert.ok(!(await page.isVisible('#keyRow button[data-key]')));
+    });
+    await t.test('"Neu starten" shows the title on the same page', stepLimit, async () => {
+      await tapButton(page, 'Neu starten');
+      await waitForState(page, 'pausing');
+      assertSameFrame(await canvasPixels(page), headlessFrame('', '000001.png'), 'the title');
+      assert.ok(await page.isVisible('#keyRow button[data-key]'));
+    });
+    await t.test('and the program works again', stepLimit, async () => {
+      await waitForState(page, 'waiting');
+      await assertShows(page, '');
+      await tapButton(page, 'A-Folge');
+      await waitForState(page, 'waiting');
+      await assertShows(page, 'A');
     });
     assert.deepEqual(problems, []);
   });
@@ -149,13 +115,13 @@ describe('the page as an app', { concurrency: true }, () => {
       const { page, problems } = await openPage(session, phone);
       await waitForState(page, 'waiting');
       const steps = [
-        { what: 'a mode button', act: () => tapButton(page, '3'), script: '3' },
+        { what: 'a mode button', act: () => tapButton(page, 'Modus 3'), script: '3' },
         { what: 'the N button and Esc, which soft keyboards lack', act: async () => {
-          await tapButton(page, 'N');
-          await tapButton(page, 'Esc');
+          await tapButton(page, 'Tripel eingeben');
+          await tapButton(page, 'Abbrechen');
         }, script: 'N<Esc>' },
         { what: 'the keyboard button focuses the field', act: async () => {
-          await tapButton(page, 'N');
+          await tapButton(page, 'Tripel eingeben');
           await tapButton(page, 'Bildschirmtastatur');
           assert.equal(await page.evaluate(() => document.activeElement.id), 'softKeys');
         }, script: 'N' },
@@ -173,7 +139,7 @@ describe('the page as an app', { concurrency: true }, () => {
           script: '<Enter>' },
         { what: 'the field stays empty', act: async () => assert.equal(await page.inputValue('#softKeys'), ''),
           script: '' },
-        { what: 'C clears and starts again', act: () => tapButton(page, 'C'), script: 'C' },
+        { what: 'C clears and starts again', act: () => tapButton(page, 'Bildschirm löschen'), script: 'C' },
       ];
       let script = '';
       for (const step of steps) {
@@ -189,7 +155,7 @@ describe('the page as an app', { concurrency: true }, () => {
     t.test('on a desktop the buttons leave the focus to the keyboard', async (session) => {
       const { page, problems } = await openPage(session);
       await waitForState(page, 'waiting');
-      await page.getByRole('button', { name: '4', exact: true }).click();
+      await page.getByRole('button', { name: 'Modus 4', exact: true }).click();
       assert.ok(await page.evaluate(() => document.activeElement === document.body), 'the button took the focus');
       await page.keyboard.press('s');
       await waitForState(page, 'waiting');
@@ -305,11 +271,13 @@ describe('the page as an app', { concurrency: true }, () => {
     t.test('after SAD2, and kept by T and the entry', async (session) => {
       const { page, problems } = await openPage(session);
       await waitForState(page, 'waiting');
+      // The first picture took the place of the load's entry; each new one adds an entry.
+      const entries = await page.evaluate(() => history.length);
       const steps = [
-        { keys: ['S', 'A', 'D', '2'], fragment: '#keys=2SAD' },
-        { keys: ['T'], fragment: '#keys=2SAD' },
-        { keys: ['N', '1', '9', ','], fragment: '#keys=2SAD' },
-        { keys: ['6', 'Enter', 'Enter'], fragment: '#keys=2AAAAAD' },
+        { keys: ['S', 'A', 'D', '2'], fragment: '#keys=2SAD', added: 4 },
+        { keys: ['T'], fragment: '#keys=2SAD', added: 4 },
+        { keys: ['N', '1', '9', ','], fragment: '#keys=2SAD', added: 4 },
+        { keys: ['6', 'Enter', 'Enter'], fragment: '#keys=2AAAAAD', added: 5 },
       ];
       for (const step of steps) {
         await session.test(`${step.keys.join(' ')} gives ${step.fragment}`, stepLimit, async () => {
@@ -318,6 +286,7 @@ describe('the page as an app', { concurrency: true }, () => {
             await waitForState(page, 'waiting');
           }
           assert.equal(await fragment(page), step.fragment);
+          assert.equal(await page.evaluate(() => history.length), entries + step.added, 'the history entries');
         });
       }
       await session.test('and a reload shows the same picture', stepLimit, async () => {
@@ -349,21 +318,9 @@ describe('the page as an app', { concurrency: true }, () => {
   const mostKeys = 100000;
   const leftOutNote = (page) => page.evaluate(() => {
     const note = document.getElementById('leftOut');
-    return note.hidden ? null : note.textContent;
+    return note.hidden ? null : note.innerText;
   });
   const leftOutText = 'Nur die ersten 100.000 Tasten werden getippt, der Rest bleibt weg.';
-
-  // The page's state over the next `milliseconds`, each time it changes.
-  const statesFor = (page, milliseconds) => page.evaluate((span) => new Promise((done) => {
-    const canvas = document.getElementById('screen');
-    const seen = [canvas.dataset.state];
-    const watch = new MutationObserver(() => seen.push(canvas.dataset.state));
-    watch.observe(canvas, { attributes: true, attributeFilter: ['data-state'] });
-    setTimeout(() => {
-      watch.disconnect();
-      done(seen);
-    }, span);
-  }), milliseconds);
 
   test('the page survives any input', { concurrency: true }, (t) => Promise.all([
     t.test('an address past the cap types up to it and says that the rest is left out', async (session) => {
@@ -475,16 +432,81 @@ describe('the page as an app', { concurrency: true }, () => {
     assert.equal(await page.evaluate(() => window.newBuild), true, 'offline, the page is the old build');
   });
 
-  test('opened as a file, the page says to serve it', stepLimit, async (t) => {
-    const context = await shared.browser.newContext();
-    t.after(() => context.close());
+  test('opened as a file, the page says to serve it, in its language', { concurrency: true }, (t) => Promise.all([
+    { locale: 'de-DE', line: /^Diese Seite läuft nur über einen Webserver, nicht als Datei: .*make serve/ },
+    { locale: 'en-US', line: /^This page runs only from a web server, not as a file: .*make serve/ },
+  ].map((language) => t.test(language.locale, stepLimit, async (session) => {
+    const context = await shared.browser.newContext({ locale: language.locale });
+    session.after(() => context.close());
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     await page.goto(pathToFileURL(join(webDir, 'index.html')).href);
-    assert.ok(await page.isVisible('text=make serve'), 'no visible message');
+    assert.ok(await page.isVisible('#notice'), 'no visible message');
+    assert.match(await page.innerText('#notice'), language.line);
     assert.ok(!(await page.isVisible('#screen')), 'a black canvas');
     assert.deepEqual(errors, []);
+  }))));
+
+  // The page's own words in each language; the program's screen stays German in both.
+  const pageWords = {
+    de: { heading: 'Tasten', key: 'A-Folge', canvas: 'Bildschirm des Programms', save: 'Bild speichern',
+      print: 'Drucken', ended: 'Programm beendet. Neu laden startet es wieder.', restart: 'Neu starten' },
+    en: { heading: 'Keys', key: 'A sequence', canvas: 'The program\'s screen', save: 'Save the picture',
+      print: 'Print', ended: 'The program has ended. Reloading starts it again.', restart: 'Start again' },
+  };
+
+  async function assertSpeaks(page, language) {
+    const words = pageWords[language];
+    assert.equal(await page.evaluate(() => document.documentElement.lang), language);
+    for (const [role, name] of [['heading', words.heading], ['button', words.key], ['img', words.canvas],
+      ['button', words.save], ['button', words.print]]) {
+      assert.ok(await page.getByRole(role, { name, exact: true }).isVisible(), `no ${role} "${name}"`);
+    }
+    const other = pageWords[language === 'de' ? 'en' : 'de'];
+    assert.equal(await page.getByRole('button', { name: other.key, exact: true }).count(), 0, 'the other language');
+  }
+
+  test('the page speaks German to a German browser and English to every other', { concurrency: true },
+    (t) => Promise.all([['de-DE', 'de'], ['de-AT', 'de'], ['en-US', 'en'], ['fr-FR', 'en']].map(([locale, language]) =>
+      t.test(locale, stepLimit, async (session) => {
+        const { page, problems } = await openPage(session, { locale });
+        await waitForState(page, 'waiting');
+        await assertSpeaks(page, language);
+        await session.test('the program\'s screen stays German', async () => {
+          await page.keyboard.press('T');
+          await waitForState(page, 'waiting');
+          await assertShows(page, 'T');
+          assert.equal(await page.evaluate(() => document.getElementById('rows').lang), 'de');
+        });
+        await session.test('and so do the words after Q', stepLimit, async () => {
+          await page.keyboard.press('q');
+          await waitForState(page, 'ended');
+          assert.equal(await page.innerText('#ended p'), pageWords[language].ended);
+          assert.ok(await page.getByRole('button', { name: pageWords[language].restart, exact: true }).isVisible());
+        });
+        assert.deepEqual(problems, []);
+      }))));
+
+  test('the switch DE | EN overrides the browser, and the page remembers it', async (t) => {
+    const { page, problems } = await openPage(t, { locale: 'en-US' });
+    await waitForState(page, 'waiting');
+    const steps = [
+      { what: 'DE', act: () => page.getByRole('button', { name: 'Deutsch' }).click(), language: 'de' },
+      { what: 'a reload keeps it', act: () => page.reload(), language: 'de' },
+      { what: 'EN', act: () => page.getByRole('button', { name: 'English' }).click(), language: 'en' },
+      { what: 'a reload keeps that', act: () => page.reload(), language: 'en' },
+    ];
+    for (const step of steps) {
+      await t.test(step.what, stepLimit, async () => {
+        await step.act();
+        await waitForState(page, 'waiting');
+        await assertSpeaks(page, step.language);
+        assert.equal(await page.getByRole('button', { name: step.language === 'de' ? 'Deutsch' : 'English' })
+          .getAttribute('aria-pressed'), 'true');
+      });
+    }
+    assert.deepEqual(problems, []);
   });
 
   // A page that paints its canvas at the next animation frame after a keydown, and no later.

@@ -71,16 +71,22 @@ function runHeadless(script, outputs) {
   execFileSync(headless, ['--headless', '--keys', script, ...outputs], { stdio: ['ignore', 'ignore', 'inherit'] });
 }
 
-// The headless host's frame after `script`, as RGBA; `frame` picks one of its presented frames instead of the last.
-export function headlessFrame(script, frame) {
+// The headless host's frame after `script`, as RGBA; `frame` picks one of its presented frames instead of the last,
+// and `more` adds options, such as --paper.
+export function headlessFrame(script, frame, more = []) {
   const run = join(scratch, String(++runs));
-  const outputs = ['--png', `${run}.png`];
+  const outputs = ['--png', `${run}.png`, ...more];
   if (frame) {
     mkdirSync(run);
     outputs.push('--frames', run);
   }
   runHeadless(script, outputs);
-  return PNG.sync.read(readFileSync(frame ? join(run, frame) : `${run}.png`)).data;
+  return pngImage(frame ? join(run, frame) : `${run}.png`).data;
+}
+
+// A PNG file decoded: its width, height and RGBA data.
+export function pngImage(file) {
+  return PNG.sync.read(readFileSync(file));
 }
 
 // The headless host's 30 text rows after `script`.
@@ -90,10 +96,12 @@ export function headlessRows(script) {
   return readFileSync(file, 'utf8').split('\n').slice(0, -1);
 }
 
-// A page of its own browser context; `problems` collects page errors, console errors and requests
-// that leave the page's server.
+// A page of its own browser context, in German unless `options` name another locale; `problems`
+// collects page errors, console errors and requests that leave the page's server.
 export async function openPage(t, options = {}, path = '/') {
-  const context = await shared.browser.newContext({ viewport: { width: 1300, height: 980 }, ...options });
+  const context = await shared.browser.newContext({
+    viewport: { width: 1300, height: 980 }, locale: 'de-DE', ...options,
+  });
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
@@ -110,21 +118,35 @@ export function waitForState(page, state) {
   });
 }
 
-export async function canvasPixels(page) {
-  const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
+// The page's state over the next `milliseconds`, each time it changes.
+export const statesFor = (page, milliseconds) => page.evaluate((span) => new Promise((done) => {
+  const canvas = document.getElementById('screen');
+  const seen = [canvas.dataset.state];
+  const watch = new MutationObserver(() => seen.push(canvas.dataset.state));
+  watch.observe(canvas, { attributes: true, attributeFilter: ['data-state'] });
+  setTimeout(() => {
+    watch.disconnect();
+    done(seen);
+  }, span);
+}), milliseconds);
+
+// The frame the page painted last, as RGBA: the 640 x 480 canvas that the screen canvas shows; or
+// the pixels of the canvas `id`.
+export async function canvasPixels(page, id = 'frame') {
+  const base64 = await page.evaluate((canvasId) => {
+    const canvas = document.getElementById(canvasId);
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let binary = '';
     for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
     return btoa(binary);
-  });
+  }, id);
   return Buffer.from(base64, 'base64');
 }
 
 let failures = 0;
 
 // Both pictures of a mismatch, kept in the working folder to look at.
-function saveFailure(what, actual, expected) {
+function saveFailure(what, actual, expected, { width, height }) {
   const folder = resolve('browser-failures');
   mkdirSync(folder, { recursive: true });
   const stem = join(folder, `${process.pid}-${++failures}-${what.replace(/[^A-Za-z0-9]+/g, '_')}`);
@@ -136,8 +158,9 @@ function saveFailure(what, actual, expected) {
   return `${stem}-browser.png`;
 }
 
-export function assertSameFrame(actual, expected, what) {
-  assert.equal(actual.length, expected.length, `${what}: the canvas is not ${width} x ${height}`);
+// The pictures are 640 x 480 unless `size` says otherwise.
+export function assertSameFrame(actual, expected, what, size = { width, height }) {
+  assert.equal(actual.length, expected.length, `${what}: the canvas is not ${size.width} x ${size.height}`);
   let differing = 0;
   let first = -1;
   for (let i = 0; i < actual.length; i += 4) {
@@ -148,9 +171,10 @@ export function assertSameFrame(actual, expected, what) {
   }
   if (differing === 0) return;
   const colour = (pixels) => Array.from(pixels.subarray(first * 4, first * 4 + 3)).join(',');
-  const saved = saveFailure(what, actual, expected);
+  const saved = saveFailure(what, actual, expected, size);
   assert.fail(`${what}: ${differing} pixels differ from the headless frame, the first at ` +
-    `(${first % width}, ${Math.floor(first / width)}): ${colour(actual)} instead of ${colour(expected)}; see ${saved}`);
+    `(${first % size.width}, ${Math.floor(first / size.width)}): ${colour(actual)} instead of ${colour(expected)}; ` +
+    `see ${saved}`);
 }
 
 // The canvas must show what the headless host shows after `script`.

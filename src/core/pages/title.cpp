@@ -33,9 +33,9 @@ void drawCopy(Screen& screen, std::string_view title, double x, double y, int co
 
 }  // namespace
 
-void showTitle(Screen& screen, Host& host, std::string_view title, int shadowColour, int bodyColour,
-               int faceColour) {
-  const std::string credit = creditLine(host.dateText());
+void drawTitle(Screen& screen, std::string_view date, std::string_view title, int shadowColour,
+               int bodyColour, int faceColour) {
+  const std::string credit = creditLine(date);
   setColour(screen, 15, 8);
   setPixel(screen, 0, 280, 0);
   drawText(screen, title, 0);
@@ -49,5 +49,10 @@ void showTitle(Screen& screen, Host& host, std::string_view title, int shadowCol
   drawCommands(screen, "s4");
   setTextCursor(screen, 22, 1);
   printText(screen, credit);
+}
+
+void showTitle(Screen& screen, Host& host, std::string_view title, int shadowColour, int bodyColour,
+               int faceColour) {
+  drawTitle(screen, host.dateText(), title, shadowColour, bodyColour, faceColour);
   pause(screen, host, 2);
 }

@@ -152,6 +152,6 @@ bool dispatchCommand(Program& program) {
 void runCommandLoop(Program& program) {
   for (;;) {
     readCommand(program);
-    if (dispatchCommand(program)) return;
+    if (program.host.stopped() || dispatchCommand(program)) return;
   }
 }

@@ -5,5 +5,5 @@
 
 struct Program;
 
-// Reads keys and runs commands until Q; the first pass runs E without reading a key.
+// Reads keys and runs commands until Q or the host's stop; the first pass runs E without reading a key.
 void runCommandLoop(Program& program);

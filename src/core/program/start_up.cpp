@@ -9,10 +9,14 @@
 #include "screen/vector_font.h"
 
 // The screen is open already: a new Screen is the graphics screen as it opens.
-void Program::run() {
+void Program::run(Start start) {
   loadGlyphs();
-  showTitle(screen, host, "quolvane", 7, 3, 15);
-  pause(screen, host, 2);
+  if (start == Start::withTitle) {
+    showTitle(screen, host, "quolvane", 7, 3, 15);
+    pause(screen, host, 2);
+  } else {
+    drawTitle(screen, host.dateText(), "quolvane", 7, 3, 15);
+  }
   clearScreen(screen);
   state.currentCommand = "E";
   state.mode = 1;

@@ -25,4 +25,7 @@ class Host {
   virtual void pause(double ticks) = 0;
   // Today as mm-dd-yyyy.
   virtual std::string dateText() = 0;
+  // True once the host ends the program where it waits, as Q would; the command loop asks after each
+  // key wait. Until then the host keeps Esc waiting, which leaves any entry and stops any walk.
+  virtual bool stopped() { return false; }
 };

@@ -8,16 +8,20 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <utility>
 
+#include "hosts/browser/address_script.h"
 #include "hosts/browser/page_keys.h"
 #include "hosts/browser/picture_script.h"
 #include "hosts/common/date_text.h"
+#include "hosts/common/report.h"
 #include "hosts/common/text_lines.h"
 #include "pages/branch_keys.h"
 #include "pages/menu_keys.h"
 #include "screen/frame_rgba.h"
+#include "screen/palette.h"
 #include "screen/screen.h"
 
 namespace {
@@ -25,12 +29,24 @@ namespace {
 // A long drawing gives the browser a turn about once per animation frame, so keys arrive and the canvas updates.
 constexpr double yieldInterval = 16;
 constexpr double millisecondsPerTick = 1000 / ticksPerSecond;
+// What a stopped program reads until it returns: it leaves any entry and stops any walk.
+const std::string escapeKey = "\x1b";
 
 // An address that spells out its longest way must be typed whole: "N", the letters and two Enters.
 static_assert(maxAddressLetters + 3 < mostTypedKeys, "the longest address fits the keys typed of it");
 
-// The page's one host, while its program runs.
+// The page's one host, once its program runs.
 BrowserHost* page = nullptr;
+
+// The script of the page's address, decoded; nothing when the address holds none.
+std::optional<std::string> addressScript() {
+  const int size = quolvane_addressScriptSize();
+  if (size < 0) return std::nullopt;
+  std::string script(static_cast<std::size_t>(size) + 1, '\0');
+  quolvane_copyAddressScript(script.data(), size + 1);
+  script.pop_back();
+  return script;
+}
 
 }  // namespace
 
@@ -45,11 +61,64 @@ extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_tapMenu(double across, double down)
   return page && page->tapMenu(across, down) == BrowserHost::keyTyped;
 }
 
+// "Neu starten": a fresh program, title and all.
+extern "C" EMSCRIPTEN_KEEPALIVE void quolvane_restart() {
+  if (page) page->startAfresh(Program::Start::withTitle);
+}
+
+// Back or Forward: a fresh program, after the title, types the script of the address now shown.
+extern "C" EMSCRIPTEN_KEEPALIVE void quolvane_followAddress() {
+  if (page) page->startAfresh(Program::Start::afterTitle);
+}
+
+// Print asks for the frame shown now, in the paper palette; nothing before the program runs.
+extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* quolvane_paperFrame() {
+  return page ? page->paperFrame() : nullptr;
+}
+
 void BrowserHost::run() {
   page = this;
-  program_.run();
-  showText();
-  show(PageState::ended);
+  typeAddress();
+  Program::Start start = Program::Start::withTitle;
+  for (;;) {
+    program_ = std::make_unique<Program>(*this);
+    program_->run(start);
+    if (!nextStart_) {
+      showText();
+      show(PageState::ended);
+      while (!nextStart_) quolvane_waitForKey();
+    }
+    start = *nextStart_;
+    nextStart_.reset();
+    if (start == Program::Start::afterTitle) typeAddress();
+  }
+}
+
+void BrowserHost::typeAddress() {
+  auto script = addressScript();
+  if (!script) return;
+  const AddressCheck check = checkAddressScript(*script);
+  if (check.error) {
+    std::fprintf(stderr, "%s\n",
+                 oneLine("#keys ignored, bad key script: " + check.error->message +
+                         "; correct it or remove it from the address")
+                     .c_str());
+    return;
+  }
+  if (check.keys > mostTypedKeys) quolvane_showLeftOut(static_cast<double>(mostTypedKeys));
+  replay_.emplace(std::move(*script));
+}
+
+void BrowserHost::startAfresh(Program::Start start) {
+  nextStart_ = start;
+  // Keys typed so far belong to the program that stops; those typed from now on, to the fresh one.
+  typedKeys_.clear();
+  replay_.reset();
+}
+
+const std::uint8_t* BrowserHost::paperFrame() {
+  frameToRgba(program_->screen.frame, paperPalette(), paperRgba_.data());
+  return paperRgba_.data();
 }
 
 BrowserHost::TypedKey BrowserHost::typeIn(std::string key) {
@@ -72,17 +141,15 @@ BrowserHost::TypedKey BrowserHost::tapMenu(double across, double down) {
   const int row = static_cast<int>(std::floor(down * textRows)) + 1;
   const int column = static_cast<int>(std::floor(across * textColumns)) + 1;
   if (row != 1) {
-    auto keys = branchKeysAt(program_.screen.text, row, column);
+    auto keys = branchKeysAt(program_->screen.text, row, column);
     if (!keys) return notTheProgramsKey;
-    playScript(std::move(*keys));
+    replay_.emplace(std::move(*keys));
     replay_->typing.pressNextGroup();
     return keyTyped;
   }
-  const auto key = menuKeyAt(program_.screen.text, column);
+  const auto key = menuKeyAt(program_->screen.text, column);
   return key ? typeIn(std::string(1, *key)) : notTheProgramsKey;
 }
-
-void BrowserHost::playScript(std::string script) { replay_.emplace(std::move(script)); }
 
 // The user's key takes over from the address's script.
 bool BrowserHost::userKeyWaiting() {
@@ -93,12 +160,12 @@ bool BrowserHost::userKeyWaiting() {
 
 // The program's screen is the one every call presents.
 void BrowserHost::show(PageState state) {
-  frameToRgba(program_.screen.frame, rgba_.data());
+  frameToRgba(program_->screen.frame, rgba_.data());
   quolvane_showFrame(rgba_.data(), static_cast<int>(state));
   lastYield_ = emscripten_get_now();
 }
 
-void BrowserHost::showText() { quolvane_showText(frameText(program_.screen.text).c_str()); }
+void BrowserHost::showText() { quolvane_showText(frameText(program_->screen.text).c_str()); }
 
 void BrowserHost::present(const Screen&) {
   if (emscripten_get_now() - lastYield_ < yieldInterval) return;
@@ -106,9 +173,14 @@ void BrowserHost::present(const Screen&) {
   emscripten_sleep(0);
 }
 
-bool BrowserHost::keyWaiting() { return userKeyWaiting() || (replay_ && replay_->typing.keyWaiting()); }
+bool BrowserHost::stopped() { return nextStart_.has_value(); }
+
+bool BrowserHost::keyWaiting() {
+  return stopped() || userKeyWaiting() || (replay_ && replay_->typing.keyWaiting());
+}
 
 std::string BrowserHost::readKey() {
+  if (stopped()) return escapeKey;
   if (userKeyWaiting()) {
     std::string key = std::move(typedKeys_.front());
     typedKeys_.pop_front();
@@ -126,7 +198,7 @@ std::string BrowserHost::readKey() {
 void BrowserHost::waitForKey() {
   if (keyWaiting() || (replay_ && replay_->typing.pressNextGroup())) return;
   replay_.reset();
-  const ProgramState& state = program_.state;
+  const ProgramState& state = program_->state;
   quolvane_showAddress(pictureScript(state.mode, state.triple).c_str());
   showText();
   while (!keyWaiting()) {
@@ -138,6 +210,7 @@ void BrowserHost::waitForKey() {
 }
 
 void BrowserHost::pause(double ticks) {
+  if (stopped()) return;
   show(PageState::pausing);
   emscripten_sleep(static_cast<unsigned>(ticks * millisecondsPerTick));
 }

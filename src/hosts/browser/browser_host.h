@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,15 +30,18 @@ class BrowserHost final : public Host {
   // What typeKey tells the page.
   enum TypedKey { notTheProgramsKey = 0, keyTyped = 1, keyLeftOut = 2 };
 
-  // A script from the page's address, typed as the headless host types one, up to mostTypedKeys keys.
-  // A key that the user types ends it: the rest of the script is left untyped.
-  void playScript(std::string script);
-  // Runs the program until Q, then shows its last frame for good.
-  void run();
+  // Runs a fresh program for good: first with the title, typing the script of the page's address, then
+  // each time the page asks for one. After Q the last frame stays until then.
+  [[noreturn]] void run();
 
   // A key typed on the page, or a tap on the canvas at fractions of its size.
   TypedKey typeKey(const char* key);
   TypedKey tapMenu(double across, double down);
+  // Stops the program where it waits, and starts a fresh one: with the title ("Neu starten"), or
+  // after it, typing the script of the address the page now shows (Back and Forward).
+  void startAfresh(Program::Start start);
+  // The frame in the paper palette, as RGBA, for print.
+  const std::uint8_t* paperFrame();
 
   void present(const Screen& screen) override;
   bool keyWaiting() override;
@@ -45,6 +49,7 @@ class BrowserHost final : public Host {
   void waitForKey() override;
   void pause(double ticks) override;
   std::string dateText() override;
+  bool stopped() override;
 
  private:
   // The address's script as it is being typed.
@@ -57,13 +62,19 @@ class BrowserHost final : public Host {
     std::uint64_t keysTyped = 0;
   };
 
+  // The script of the page's address is checked whole before its first key is typed, up to
+  // mostTypedKeys keys; a key that the user types ends it.
+  void typeAddress();
   TypedKey typeIn(std::string key);
   void show(PageState state);
   void showText();
   bool userKeyWaiting();
 
-  Program program_{*this};
+  std::unique_ptr<Program> program_;
+  // How the next program starts, once the page has asked for one; the running one stops meanwhile.
+  std::optional<Program::Start> nextStart_;
   std::array<std::uint8_t, rgbaFrameBytes> rgba_{};
+  std::array<std::uint8_t, rgbaFrameBytes> paperRgba_{};
   double lastYield_ = 0;
   // Keys the user typed and the program has not read, in order: from the keyboard, the page's buttons,
   // pastes and taps on the menu bar.

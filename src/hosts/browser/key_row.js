@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The row of buttons under the canvas: keys the menu bar lacks, and a text field that brings up a
-// touch screen's keyboard. Soft keyboards name their keys "Unidentified" and deliver the text as input.
+// The row of buttons by the canvas: every command's key but Q, a text field that brings up a touch
+// screen's keyboard, and fullscreen. Soft keyboards name their keys "Unidentified" and deliver the
+// text as input.
 (function () {
   const row = document.getElementById('keyRow');
   const field = document.getElementById('softKeys');
@@ -16,8 +17,22 @@
     const button = event.target.closest('button');
     if (!button) return;
     if (button.dataset.key) quolvaneKeyboard.type(button.dataset.key);
-    else field.focus();
+    if (button.id === 'keyboardButton') field.focus();
+    if (button.id === 'fullscreenButton') toggleFullscreen();
   });
+
+  // Esc stays the program's key in fullscreen where the browser allows it: holding it leaves then.
+  function toggleFullscreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+      return;
+    }
+    document.documentElement.requestFullscreen().then(function () {
+      if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock(['Escape']).catch(function () {});
+    }, function (error) {
+      console.warn('No fullscreen: ' + error.message);
+    });
+  }
 
   // A composition is typed once it is done; everything else at once, and the field stays empty.
   field.addEventListener('beforeinput', function (event) {

@@ -12,6 +12,7 @@ var quolvaneKeyboard = (function () {
   const leftOutNote = document.getElementById('leftOut');
   let wakeUp = null;
   let running = false;
+  let ready = false;
 
   // The program's mapping runs while the program itself sleeps in a wait, which Asyncify allows for
   // a call that does not wait itself.
@@ -24,15 +25,20 @@ var quolvaneKeyboard = (function () {
     }
   }
 
-  // A key went into the program's buffer: it runs on.
-  function typed() {
-    leftOutNote.hidden = true;
-    quolvaneScreen.keyTyped();
+  // The program runs on from its wait for a key.
+  function wake() {
+    quolvaneScreen.runsOn();
     if (wakeUp) {
       const resolve = wakeUp;
       wakeUp = null;
       resolve();
     }
+  }
+
+  // A key went into the program's buffer.
+  function typed() {
+    leftOutNote.hidden = true;
+    wake();
   }
 
   // `key` as KeyboardEvent.key names it: its answer, or notTheProgramsKey.
@@ -68,24 +74,32 @@ var quolvaneKeyboard = (function () {
     event.preventDefault();
   }
 
-  // The program's side is there once the runtime is.
-  Module['onRuntimeInitialized'] = function () {
-    running = true;
-    addEventListener('keydown', onKeyDown);
-    addEventListener('paste', onPaste);
-  };
   return {
     type: type,
     typeText: typeText,
     typed: typed,
+    wake: wake,
     // Says on the page that keys past the first `count` were left out, until the next key.
     leftOut: function (count) {
-      leftOutNote.textContent = 'Nur die ersten ' + count.toLocaleString('de-DE') +
-        ' Tasten werden getippt, der Rest bleibt weg.';
+      for (const number of leftOutNote.querySelectorAll('[data-count]')) {
+        number.textContent = count.toLocaleString(number.dataset.count);
+      }
       leftOutNote.hidden = false;
     },
     running: function () { return running; },
+    // The runtime is there.
+    ready: function () { return ready; },
     nextKey: function () { return new Promise(function (resolve) { wakeUp = resolve; }); },
+    // Keys go to the program: once the runtime is there, and again when a fresh program starts.
+    start: function () {
+      document.body.classList.remove('ended');
+      ready = true;
+      if (running) return;
+      running = true;
+      addEventListener('keydown', onKeyDown);
+      addEventListener('paste', onPaste);
+    },
+    // Once the program has ended, keys are the browser's again.
     stop: function () {
       running = false;
       removeEventListener('keydown', onKeyDown);

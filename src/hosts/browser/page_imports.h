@@ -17,7 +17,7 @@ void quolvane_showFrame(const std::uint8_t* rgba, int state);
 void quolvane_showText(const char* rows);
 // The key script that rebuilds the picture, for the page's address.
 void quolvane_showAddress(const char* script);
-// The length in UTF-8 bytes of the script that the page's address holds (#keys=SCRIPT), decoded;
+// The length in UTF-8 bytes of the script that the page's address holds now (#keys=SCRIPT), decoded;
 // -1 when it holds none.
 int quolvane_addressScriptSize();
 // Copies that script, and a NUL after it, to `to`, which has room for `size` bytes.

@@ -8,7 +8,6 @@ mergeInto(LibraryManager.library, {
   },
   quolvane_showFrame: function (rgbaPointer, state) {
     quolvaneScreen.show(rgbaPointer, state);
-    // Once the program has ended, keys are the browser's again.
     if (state === 3) quolvaneKeyboard.stop();
   },
   quolvane_showText: function (rows) {
@@ -19,7 +18,7 @@ mergeInto(LibraryManager.library, {
   },
   // A NUL in the script stays a byte of it, so that the program refuses it as the headless host does.
   quolvane_addressScriptSize: function () {
-    const script = quolvaneAddress.script();
+    const script = quolvaneAddress.read();
     return script === null ? -1 : lengthBytesUTF8(script);
   },
   quolvane_copyAddressScript: function (to, size) {
