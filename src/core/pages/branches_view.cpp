@@ -132,7 +132,8 @@ void drawBranches(Screen& screen, const Triple& triple) {
     lineInPixels(screen, x, parent.row * cellHeight + 1, x, (current.row - 1) * cellHeight - 2, colourOf(letter));
   }
   printChildren(screen, current, layout.children, 0, cAlone, [&](const Node& child, int i) {
-    printChildren(screen, child, layout.grandchildren, 3 * i, cAlone, [](const Node&, int) {});
+    printChildren(screen, child, layout.grandchildren, static_cast<int>(branchLetters.size()) * i, cAlone,
+                  [](const Node&, int) {});
   });
   printAt(screen, layout.legend, 0, textColour,
           "Ein Klick auf ein Kind oder Enkel tippt seine Tasten; Z oder 1 bis 5: zurück"_cp437);

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr double textColour = 7;
 constexpr double headingColour = 15;
 constexpr double pathColour = 11;
 

@@ -3,6 +3,7 @@
 
 #include "pages/flowing_text.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "screen/frame.h"
@@ -39,7 +40,7 @@ int rowsOf(const std::vector<FlowGroup>& groups) {
 
 }  // namespace
 
-int writeFlowing(Screen& screen, const std::vector<FlowGroup>& groups) {
+void writeFlowing(Screen& screen, const std::vector<FlowGroup>& groups) {
   const int needed = rowsOf(groups);
   const int gaps = static_cast<int>(groups.size()) - 1;
   const bool spaced = needed + gaps <= lastFlowRow - firstFlowRow + 1;
@@ -54,5 +55,4 @@ int writeFlowing(Screen& screen, const std::vector<FlowGroup>& groups) {
     for (const FlowLine& line : group) row = placeLine(line, row, put);
     if (spaced) ++row;
   }
-  return needed;
 }

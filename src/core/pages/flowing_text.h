@@ -22,5 +22,5 @@ inline constexpr int lastFlowRow = 29;
 
 // Writes the lines from row 2 on, each from the start of a row: a piece that would run past the row's
 // end starts the next row, two cells in and without its leading blanks. The groups stand one blank row
-// apart where all of those rows fit. Nothing is written past row 29. Returns the rows the lines need.
-int writeFlowing(Screen& screen, const std::vector<FlowGroup>& groups);
+// apart where all of those rows fit. Nothing is written past row 29.
+void writeFlowing(Screen& screen, const std::vector<FlowGroup>& groups);
