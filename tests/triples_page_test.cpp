@@ -258,6 +258,8 @@ TEST(TriplesPage, RefusalsTakeOneLineAndChangeNothing) {
        "Ungültige Werte m,n: zwei Dezimalzahlen, etwa 19,6 oder 19 6", drawn},
       {"none for 1", "N1<Enter>", "Keine primitiven Tripel mit 1: die kleinste Seite eines Tripels ist 3", drawn},
       {"none for 10", "N10<Enter>", "Keine primitiven Tripel mit 10: gerade Schenkel sind durch 4 teilbar", drawn},
+      {"none for a number too long to name in the row", "N12345678901234567890<Enter>",
+       "Keine primitiven Tripel mit dieser Zahl: gerade Schenkel sind durch 4 teilbar", drawn},
       {"70 digits", "N" + seventyDigits + "<Enter>", "Zahl zu groß zum Zerlegen: höchstens 40 Stellen, hier 70", drawn},
       {"40 digits whose two primes lie past the budget", "N1000000000000000005490000000000000001989<Enter>",
        "Zahl zu groß zum Zerlegen: ihre Primfaktoren sind nicht rasch zu finden", drawn},

@@ -150,13 +150,19 @@ std::string wholeText(const Whole& number) { return std::string(wholeNumberText(
 
 PickedTriple refused(std::string line) { return {std::nullopt, std::move(line)}; }
 
+// The number itself where the line still fits its row; a line that wrapped would break a word.
+std::string noneWith(const Whole& number, std::string_view reason) {
+  std::string line = joined("Keine primitiven Tripel mit"_cp437, wholeText(number), reason);
+  if (line.size() <= textColumns) return line;
+  return joined("Keine primitiven Tripel mit dieser Zahl"_cp437, reason);
+}
+
 PickedTriple noTriples(const Whole& number, TriplesStatus status) {
-  const std::string none = joined("Keine primitiven Tripel mit"_cp437, wholeText(number));
   switch (status) {
     case TriplesStatus::noneForOne:
-      return refused(joined(none, ": die kleinste Seite eines Tripels ist 3"_cp437));
+      return refused(noneWith(number, ": die kleinste Seite eines Tripels ist 3"_cp437));
     case TriplesStatus::noneTwoModFour:
-      return refused(joined(none, ": gerade Schenkel sind durch 4 teilbar"_cp437));
+      return refused(noneWith(number, ": gerade Schenkel sind durch 4 teilbar"_cp437));
     case TriplesStatus::interrupted:
       return refused(std::string("Zerlegen abgebrochen: eine Taste hielt es an"_cp437));
     default:
