@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "pages/triples_page.h"
 #include "program/triple_entry.h"
 #include "screen/host.h"
 #include "screen/screen.h"
@@ -103,10 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TextShadow before = screen.text;
   InputHost host(input);
   const auto triple = enterTriple(screen, host);
-  if (!rowsAboveUnchanged(screen, before)) std::abort();
+  const auto line = firstLine(input);
+  // One number shows the page of its triples in place of the drawing; every other entry keeps to its rows.
+  const bool listed = line && oneNumberOf(line->text);
+  if (!listed && !rowsAboveUnchanged(screen, before)) std::abort();
   if (!triple) return 0;
   if (!isPrimitiveTriple(*triple)) std::abort();
-  const auto line = firstLine(input);
   if (!line) return 0;
   if (const auto letters = pathLetters(line->text)) {
     if (treePath(*triple, letters->size()) != *letters) std::abort();
