@@ -4,6 +4,7 @@
 #include "hosts/window/display_loss.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -19,6 +20,19 @@ int displayWentAway(Display*) {
   std::_Exit(exitDisplayGone);
 }
 
+// Xlib's own handler, which prints the error and ends the program; a C callback has no other way to it.
+XErrorHandler xlibErrorHandler = nullptr;
+
+// A message to a window that closed in the meantime, such as SDL's answer to a client that has gone,
+// is no fault of the program's: Xlib's handler would end it with a file error's status.
+int passOverWindowsGone(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  return xlibErrorHandler(display, error);
+}
+
 }  // namespace
 
-void endWhenTheDisplayGoes() { XSetIOErrorHandler(displayWentAway); }
+void endWhenTheDisplayGoes() {
+  XSetIOErrorHandler(displayWentAway);
+  xlibErrorHandler = XSetErrorHandler(passOverWindowsGone);
+}

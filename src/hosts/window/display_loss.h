@@ -4,5 +4,6 @@
 #pragma once
 
 // From now on, when the X server goes away under the window, one line says so and the program ends
-// with exitDisplayGone, instead of Xlib's own text and the status of a file error.
+// with exitDisplayGone, instead of Xlib's own text and the status of a file error; and a message SDL
+// sends to a window that has meanwhile closed no longer ends the program.
 void endWhenTheDisplayGoes();
