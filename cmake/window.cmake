@@ -19,7 +19,7 @@ add_custom_command(OUTPUT ${windowIconSource}
 
 set(windowDir ${CMAKE_CURRENT_LIST_DIR}/../src/hosts/window)
 add_library(quolvane_window STATIC
-  ${windowDir}/clicked_keys.cpp ${windowDir}/copied_text.cpp ${windowDir}/display_loss.cpp ${windowDir}/key_buffer.cpp ${windowDir}/screenshot.cpp
+  ${windowDir}/copied_text.cpp ${windowDir}/display_loss.cpp ${windowDir}/key_buffer.cpp ${windowDir}/screenshot.cpp
   ${windowDir}/window_host.cpp ${windowDir}/window_icon.cpp ${windowDir}/window_manager.cpp
   ${windowDir}/window_run.cpp ${windowDir}/window_shortcuts.cpp ${windowDir}/window_video.cpp
   ${windowIconSource})

@@ -11,8 +11,6 @@
 #include <string>
 
 #include "hosts/browser/page_imports.h"
-#include "hosts/common/key_script.h"
-#include "hosts/common/script_bytes.h"
 #include "hosts/common/script_typing.h"
 #include "program/program.h"
 #include "screen/frame_rgba.h"
@@ -53,12 +51,8 @@ class BrowserHost final : public Host {
 
  private:
   // The address's script as it is being typed.
-  struct Replay {
-    explicit Replay(std::string script) : text(std::move(script)) {}
-    std::string text;
-    ScriptBytes bytes{text};
-    KeyScriptReader reader{bytes};
-    ScriptTyping typing{reader};
+  struct Replay : TypedScript {
+    using TypedScript::TypedScript;
     std::uint64_t keysTyped = 0;
   };
 

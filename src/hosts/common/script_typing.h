@@ -8,6 +8,7 @@
 #include <string>
 
 #include "hosts/common/key_script.h"
+#include "hosts/common/script_bytes.h"
 
 // Types a key script as a person would: the next group of keys is pressed whenever the program waits
 // and no key of the group before waits, and a bracketed group at the very start during the title.
@@ -33,4 +34,16 @@ class ScriptTyping {
   // The next key of the script, read ahead; it waits once its group is pressed.
   std::optional<ScriptKey> next_;
   std::uint64_t pressedGroup_ = 0;
+};
+
+// A script held in memory and typed as ScriptTyping types one: the page's address, the keys of a click.
+struct TypedScript {
+  explicit TypedScript(std::string script) : text(std::move(script)) {}
+  TypedScript(const TypedScript&) = delete;
+  TypedScript& operator=(const TypedScript&) = delete;
+
+  std::string text;
+  ScriptBytes bytes{text};
+  KeyScriptReader reader{bytes};
+  ScriptTyping typing{reader};
 };

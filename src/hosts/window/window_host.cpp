@@ -188,7 +188,7 @@ void WindowHost::click(const SDL_MouseButtonEvent& event) {
 // A clicked key goes when none waits, so that it lands at a key wait rather than in a walk.
 void WindowHost::pressClickedKey() {
   if (!clicked_ || !keys_.empty()) return;
-  std::string key = clicked_->press();
+  std::string key = clicked_->typing.pressNextGroup() ? clicked_->typing.readKey() : std::string();
   if (key.empty()) {
     clicked_.reset();
   } else {

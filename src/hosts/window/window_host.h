@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "hosts/common/script_typing.h"
 #include "hosts/native/command_line.h"
-#include "hosts/window/clicked_keys.h"
 #include "hosts/window/key_buffer.h"
 #include "hosts/window/window_shortcuts.h"
 #include "hosts/window/window_video.h"
@@ -50,7 +50,7 @@ class WindowHost final : public Host {
   WindowVideo video_;
   KeyBuffer keys_;
   // What a click on Z's view has still to type.
-  std::optional<ClickedKeys> clicked_;
+  std::optional<TypedScript> clicked_;
   const Screen* screen_ = nullptr;
   Clock::time_point nextUpdate_{};
   // When the note in the title, after a screenshot or a paste that failed, is to go.
