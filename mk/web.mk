@@ -20,3 +20,9 @@ serve: web
 
 node_modules/.package-lock.json: package.json package-lock.json
 	npm ci --ignore-scripts --no-audit --no-fund
+
+# Frames from a key to its painting in headless Chromium, next to a minimal page.
+.PHONY: measure-page
+
+measure-page: web node_modules/.package-lock.json
+	tools/measure-page build/web

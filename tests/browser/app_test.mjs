@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page as an app: it fits any viewport, takes taps, buttons, a soft keyboard and paste, shows its
-// text rows, keeps pictures in its address, runs offline, and paints a key no later than a bare page.
+// text rows, keeps pictures in its address and runs offline.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -507,65 +507,6 @@ describe('the page as an app', { concurrency: true }, () => {
       });
     }
     assert.deepEqual(problems, []);
-  });
-
-  // A page that paints its canvas at the next animation frame after a keydown, and no later.
-  const minimalPage = `<canvas id="screen" width="640" height="480"></canvas><script>
-    const context = document.getElementById('screen').getContext('2d');
-    let shade = 0;
-    addEventListener('keydown', () => requestAnimationFrame(() => {
-      shade = (shade + 40) % 256;
-      context.fillStyle = 'rgb(' + shade + ', 0, 0)';
-      context.fillRect(0, 0, 640, 480);
-    }));
-  </script>`;
-
-  // Presses `key` and counts the animation frames from its keydown until the canvas has changed; each
-  // frame is looked at once its callbacks, the page's own painting among them, have run.
-  async function framesToPaint(page, key) {
-    await page.evaluate(() => {
-      const canvas = document.getElementById('screen');
-      const context = canvas.getContext('2d');
-      const pixels = () => new Uint32Array(context.getImageData(0, 0, canvas.width, canvas.height).data.buffer);
-      const before = pixels();
-      window.frames = new Promise((resolve) => {
-        addEventListener('keydown', () => {
-          let frames = 0;
-          const look = () => {
-            ++frames;
-            setTimeout(() => {
-              const now = pixels();
-              if (now.some((pixel, index) => pixel !== before[index])) resolve(frames);
-              else requestAnimationFrame(look);
-            });
-          };
-          requestAnimationFrame(look);
-        }, { capture: true, once: true });
-      });
-    });
-    await page.keyboard.press(key);
-    return page.evaluate(() => window.frames);
-  }
-
-  const median = (counts) => [...counts].sort((a, b) => a - b)[Math.floor(counts.length / 2)];
-
-  test('a key paints as soon as on a minimal page', stepLimit, async (t) => {
-    const keys = ['S', 'R', 'A', 'R', 'D', 'R', 'S', 'R', 'A', 'R'];
-    const { page } = await openPage(t);
-    await waitForState(page, 'waiting');
-    const counts = [];
-    for (const key of keys) {
-      counts.push(await framesToPaint(page, key));
-      await waitForState(page, 'waiting');
-    }
-    const minimal = await shared.browser.newPage();
-    t.after(() => minimal.close());
-    await minimal.setContent(minimalPage);
-    const minimalCounts = [];
-    for (const key of keys) minimalCounts.push(await framesToPaint(minimal, key));
-    assert.ok(median(counts) <= median(minimalCounts),
-      `frames from keydown to paint: the page ${counts}, a minimal page ${minimalCounts}`);
-    t.diagnostic(`frames from keydown to paint: the page ${counts}, a minimal page ${minimalCounts}`);
   });
 
   test('the server', async (t) => {
