@@ -18,6 +18,7 @@
 #include "screen/cp437.h"
 #include "screen/frame.h"
 #include "screen/screen.h"
+#include "triples/typed_number.h"
 
 namespace {
 
