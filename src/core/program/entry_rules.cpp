@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "triples/euclid_pair.h"
 #include "triples/steps.h"
 #include "triples/typed_number.h"
 
@@ -93,11 +94,7 @@ std::variant<MN, MNRefusal> mnOf(std::string_view m, std::string_view n) {
 }
 
 Triple tripleOfMN(MN entry) {
-  const Whole m = static_cast<long long>(entry.m);
-  const Whole n = static_cast<long long>(entry.n);
-  Triple triple{m * m - n * n, 2 * m * n, m * m + n * n};
-  if (triple.a > triple.b) std::swap(triple.a, triple.b);
-  return triple;
+  return legsInOrder({static_cast<long long>(entry.m), static_cast<long long>(entry.n)});
 }
 
 // With a² + b² = c², a number dividing both legs divides c as well.
