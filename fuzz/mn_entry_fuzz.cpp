@@ -13,11 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "pages/triples_page.h"
 #include "program/triple_entry.h"
 #include "screen/host.h"
 #include "screen/screen.h"
 #include "triples/tree_path.h"
+#include "triples/typed_number.h"
 
 namespace {
 

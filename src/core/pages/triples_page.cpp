@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "pages/joined.h"
@@ -17,6 +18,7 @@
 #include "screen/sequence_colours.h"
 #include "screen/whole_number_text.h"
 #include "triples/factor.h"
+#include "triples/typed_number.h"
 
 namespace {
 
@@ -179,17 +181,6 @@ PickedTriple noTriples(const Whole& number, TriplesStatus status) {
 bool isBlank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
 
 }  // namespace
-
-std::optional<Whole> oneNumberOf(std::string_view line) {
-  const auto first = line.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
-  const std::string_view digits = line.substr(first, line.find_last_not_of(' ') - first + 1);
-  if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-  // Without its leading zeros, which would make it octal.
-  const auto significant = digits.find_first_not_of('0');
-  if (significant == std::string_view::npos) return Whole(0);
-  return Whole(std::string(digits.substr(significant)));
-}
 
 void showTriplesPage(Screen& screen, const Whole& number, const TriplesWith& found, std::uint64_t first) {
   clearScreen(screen);

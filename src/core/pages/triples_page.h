@@ -6,16 +6,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "triples/triple.h"
 #include "triples/triples_with.h"
 
 struct Screen;
 class Host;
-
-// A typed line that holds one number: digits alone, blanks around them allowed.
-std::optional<Whole> oneNumberOf(std::string_view line);
 
 // What the page of a number's triples gives the N entry: the triple picked, or the one line that says
 // why there is none; neither after Esc.

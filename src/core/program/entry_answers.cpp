@@ -12,6 +12,7 @@
 #include "screen/frame.h"
 #include "screen/number_text.h"
 #include "screen/whole_number_text.h"
+#include "triples/typed_number.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr std::string_view tripleRefusal = "Ungültiges Tripel a,b,c: ganze Zahl
 // reach the screen's last cell, whose writing scrolls the screen.
 constexpr std::size_t reductionRoom = 2 * textColumns - 1 - 3;
 
-using Answer = std::variant<EntryAnswer, EntryRefusal>;
+using Answer = std::variant<EntryAnswer, EntryRefusal, EntryPick>;
 
 std::string wholeText(double value) { return std::to_string(static_cast<long long>(value)); }
 
@@ -100,11 +101,17 @@ Answer answerToABC(const std::vector<std::string_view>& numbers) {
   return EntryAnswer{primitiveTriple(*entry), {}, {}, reductionText(*entry)};
 }
 
-// The forms of numbers, told apart by how many are typed. One number has no form of its own.
+// One whole number; any other lone number is refused as an m,n, which needs two.
+Answer answerToOne(std::string_view number) {
+  if (auto whole = oneNumberOf(number)) return EntryPick{std::move(*whole)};
+  return EntryRefusal{mnRefusal({MNRule::decimalNumbers, {}})};
+}
+
+// The forms of numbers, told apart by how many are typed.
 Answer answerToNumbers(const std::vector<std::string_view>& numbers) {
   switch (numbers.size()) {
     case 1:
-      return EntryRefusal{mnRefusal({MNRule::decimalNumbers, {}})};
+      return answerToOne(numbers[0]);
     case 2:
       return answerToMN(numbers[0], numbers[1]);
     default:

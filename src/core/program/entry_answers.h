@@ -23,5 +23,10 @@ struct EntryRefusal {
   std::string message;
 };
 
+// One whole number, whose triples are listed to pick one from.
+struct EntryPick {
+  Whole number;
+};
+
 // The answer to what was typed, by its form: a path, or as many numbers as were typed.
-std::variant<EntryAnswer, EntryRefusal> answerTo(const TypedEntry& typed);
+std::variant<EntryAnswer, EntryRefusal, EntryPick> answerTo(const TypedEntry& typed);

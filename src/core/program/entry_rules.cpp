@@ -10,7 +10,9 @@
 #include <string>
 #include <utility>
 
+#include "triples/euclid_pair.h"
 #include "triples/steps.h"
+#include "triples/typed_number.h"
 
 namespace {
 
@@ -37,15 +39,6 @@ std::optional<double> decimalNumber(std::string_view text) {
   // strtod, as the browser build's standard library has no floating-point from_chars. The form is
   // checked above, and no locale is ever set, so the point is '.'.
   return std::strtod(std::string(text).c_str(), nullptr);
-}
-
-// Digit by digit, so that leading zeros stay zeros and do not make an octal number.
-std::optional<Whole> wholeNumber(std::string_view text) {
-  text = trimmed(text);
-  if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) return std::nullopt;
-  Whole value = 0;
-  for (const char digit : text) value = value * 10 + (digit - '0');
-  return value;
 }
 
 // m held within 2 to 100, an n above m brought down to m - 1, and n given the other parity than m.
@@ -101,18 +94,14 @@ std::variant<MN, MNRefusal> mnOf(std::string_view m, std::string_view n) {
 }
 
 Triple tripleOfMN(MN entry) {
-  const Whole m = static_cast<long long>(entry.m);
-  const Whole n = static_cast<long long>(entry.n);
-  Triple triple{m * m - n * n, 2 * m * n, m * m + n * n};
-  if (triple.a > triple.b) std::swap(triple.a, triple.b);
-  return triple;
+  return legsInOrder({static_cast<long long>(entry.m), static_cast<long long>(entry.n)});
 }
 
 // With a² + b² = c², a number dividing both legs divides c as well.
 std::optional<ABCEntry> tripleOfABC(std::string_view a, std::string_view b, std::string_view c) {
-  auto wholeA = wholeNumber(a);
-  auto wholeB = wholeNumber(b);
-  auto wholeC = wholeNumber(c);
+  auto wholeA = oneNumberOf(a);
+  auto wholeB = oneNumberOf(b);
+  auto wholeC = oneNumberOf(c);
   if (!wholeA || !wholeB || !wholeC) return std::nullopt;
   Triple typed{std::move(*wholeA), std::move(*wholeB), std::move(*wholeC)};
   if (typed.a == 0 || typed.b == 0 || typed.a * typed.a + typed.b * typed.b != typed.c * typed.c) return std::nullopt;

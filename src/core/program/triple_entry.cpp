@@ -144,14 +144,12 @@ std::optional<Triple> askForTriple(Screen& screen, Host& host, FullNote& note) {
     clearEntry(screen);
     return std::nullopt;
   }
-  if (!typed->cut() && !typed->path()) {
-    if (const auto number = oneNumberOf(typed->text())) {
-      PickedTriple picked = pickTripleWith(screen, host, *number);
-      if (!picked.refusal.empty()) showMessage(screen, picked.refusal);
-      return std::move(picked.triple);
-    }
-  }
   auto answer = answerTo(*typed);
+  if (const auto* pick = std::get_if<EntryPick>(&answer)) {
+    PickedTriple picked = pickTripleWith(screen, host, pick->number);
+    if (!picked.refusal.empty()) showMessage(screen, picked.refusal);
+    return std::move(picked.triple);
+  }
   if (const auto* refusal = std::get_if<EntryRefusal>(&answer)) {
     showMessage(screen, refusal->message);
     return std::nullopt;
