@@ -157,12 +157,6 @@ GlyphsByCodePoint readUnifont(const char* path) {
   return glyphs;
 }
 
-std::string codePointName(char32_t codePoint) {
-  char name[16];
-  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
-  return name;
-}
-
 // Small fonts draw some characters with the glyph of a look-alike, such as double box lines with
 // single ones. Where that look-alike is itself in code page 437, the character needs a shape of its own.
 std::optional<Glyph> ownFontGlyph(const FontGlyphs& font, char32_t codePoint) {

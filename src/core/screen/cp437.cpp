@@ -3,6 +3,8 @@
 
 #include "screen/cp437.h"
 
+#include <cstdio>
+
 std::string cp437ToUtf8(std::string_view text) {
   std::string utf8;
   for (const char byte : text) {
@@ -19,4 +21,10 @@ std::string cp437ToUtf8(std::string_view text) {
     }
   }
   return utf8;
+}
+
+std::string codePointName(char32_t codePoint) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+  return name;
 }

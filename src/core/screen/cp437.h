@@ -65,6 +65,9 @@ constexpr std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t&
 // UTF-8 of a code page 437 text, for output files and terminals.
 std::string cp437ToUtf8(std::string_view text);
 
+// "U+00E4": how messages and the glyph table name a character.
+std::string codePointName(char32_t codePoint);
+
 template <std::size_t N>
 struct Utf8Literal {
   char bytes[N]{};

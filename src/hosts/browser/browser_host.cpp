@@ -35,6 +35,8 @@ const std::string escapeKey = "\x1b";
 // An address that spells out its longest way must be typed whole: "N", the letters and two Enters.
 static_assert(maxAddressLetters + 3 < mostTypedKeys, "the longest address fits the keys typed of it");
 
+bool sameTriple(const Triple& x, const Triple& y) { return x.a == y.a && x.b == y.b && x.c == y.c; }
+
 // The page's one host, once its program runs.
 BrowserHost* page = nullptr;
 
@@ -107,6 +109,14 @@ void BrowserHost::typeAddress() {
   }
   if (check.keys > mostTypedKeys) quolvane_showLeftOut(static_cast<double>(mostTypedKeys));
   replay_.emplace(std::move(*script));
+}
+
+const std::string& BrowserHost::pictureAddress() {
+  const ProgramState& state = program_->state;
+  if (!pictureAddress_ || pictureAddress_->mode != state.mode || !sameTriple(pictureAddress_->triple, state.triple)) {
+    pictureAddress_ = PictureAddress{state.mode, state.triple, pictureScript(state.mode, state.triple)};
+  }
+  return pictureAddress_->script;
 }
 
 void BrowserHost::startAfresh(Program::Start start) {
@@ -198,8 +208,9 @@ std::string BrowserHost::readKey() {
 void BrowserHost::waitForKey() {
   if (keyWaiting() || (replay_ && replay_->typing.pressNextGroup())) return;
   replay_.reset();
-  const ProgramState& state = program_->state;
-  quolvane_showAddress(pictureScript(state.mode, state.triple).c_str());
+  // The page hears of every wait, the picture changed or not: the first after a load, Back or Forward
+  // takes the history entry's place, and an address the browser refused is set again.
+  quolvane_showAddress(pictureAddress().c_str());
   showText();
   while (!keyWaiting()) {
     show(PageState::waiting);

@@ -55,10 +55,20 @@ class BrowserHost final : public Host {
     using TypedScript::TypedScript;
     std::uint64_t keysTyped = 0;
   };
+  // The script of the picture last shown and the mode and triple it rebuilds, whichever program showed
+  // it. Working it out walks the whole way back, and most key waits, such as those of an entry or the
+  // help page, find the picture as it was.
+  struct PictureAddress {
+    int mode;
+    Triple triple;
+    std::string script;
+  };
 
   // The script of the page's address is checked whole before its first key is typed, up to
   // mostTypedKeys keys; a key that the user types ends it.
   void typeAddress();
+  // The script of the picture shown now.
+  const std::string& pictureAddress();
   TypedKey typeIn(std::string key);
   void show(PageState state);
   void showText();
@@ -74,4 +84,5 @@ class BrowserHost final : public Host {
   // pastes and taps on the menu bar.
   std::deque<std::string> typedKeys_;
   std::optional<Replay> replay_;
+  std::optional<PictureAddress> pictureAddress_;
 };

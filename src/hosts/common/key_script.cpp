@@ -3,8 +3,6 @@
 
 #include "hosts/common/key_script.h"
 
-#include <cstdio>
-
 #include "hosts/common/named_keys.h"
 #include "screen/cp437.h"
 
@@ -12,12 +10,6 @@ namespace {
 
 // More than any key's name; a longer one is shown cut to this.
 constexpr std::size_t longestShownName = 40;
-
-std::string codePointName(char32_t codePoint) {
-  char name[16];
-  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
-  return name;
-}
 
 bool isLineEnd(char32_t codePoint) { return codePoint == '\n' || codePoint == '\r'; }
 
