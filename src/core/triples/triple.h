@@ -14,6 +14,7 @@ struct Triple {
   Whole a = 0;
   Whole b = 0;
   Whole c = 0;
+  friend bool operator==(const Triple&, const Triple&) = default;
 };
 
 inline const Triple baseTriple{3, 4, 5};

@@ -35,8 +35,6 @@ const std::string escapeKey = "\x1b";
 // An address that spells out its longest way must be typed whole: "N", the letters and two Enters.
 static_assert(maxAddressLetters + 3 < mostTypedKeys, "the longest address fits the keys typed of it");
 
-bool sameTriple(const Triple& x, const Triple& y) { return x.a == y.a && x.b == y.b && x.c == y.c; }
-
 // The page's one host, once its program runs.
 BrowserHost* page = nullptr;
 
@@ -113,7 +111,7 @@ void BrowserHost::typeAddress() {
 
 const std::string& BrowserHost::pictureAddress() {
   const ProgramState& state = program_->state;
-  if (!pictureAddress_ || pictureAddress_->mode != state.mode || !sameTriple(pictureAddress_->triple, state.triple)) {
+  if (!pictureAddress_ || pictureAddress_->mode != state.mode || pictureAddress_->triple != state.triple) {
     pictureAddress_ = PictureAddress{state.mode, state.triple, pictureScript(state.mode, state.triple)};
   }
   return pictureAddress_->script;
