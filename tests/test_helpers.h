@@ -14,6 +14,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "screen/cp437.h"
@@ -100,4 +101,9 @@ inline std::string walkOutScript(std::string script, std::string_view path) {
   for (std::size_t i = 0; i + 1 < path.size(); ++i) script += std::string("[") + path[i] + "X]";
   if (!path.empty()) script += path.back();
   return script;
+}
+
+// The same along `count` steps of one letter.
+inline std::string walkOutScript(std::string script, char step, int count) {
+  return walkOutScript(std::move(script), std::string(static_cast<std::size_t>(count), step));
 }
