@@ -7,7 +7,6 @@
 // key scripts that step out along a path.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "screen/cp437.h"
 #include "screen/frame.h"
 #include "screen/host.h"
 #include "screen/screen.h"
@@ -55,18 +53,6 @@ inline std::string rowText(const TextShadow& text, int row, int first = 1, int l
 inline std::string writtenRow(const TextShadow& text, int row) {
   const std::string characters = rowText(text, row);
   return characters.substr(0, characters.find_last_not_of('~') + 1);
-}
-
-// Every row as UTF-8, cells never written as blanks, without its trailing blanks.
-inline std::vector<std::string> utf8Rows(const TextShadow& text) {
-  std::vector<std::string> rows;
-  for (int row = 1; row <= textRows; ++row) {
-    std::string characters = rowText(text, row);
-    std::replace(characters.begin(), characters.end(), '~', ' ');
-    characters = cp437ToUtf8(characters);
-    rows.push_back(characters.substr(0, characters.find_last_not_of(' ') + 1));
-  }
-  return rows;
 }
 
 // Plays `keys` one at a time, records every frame shown and every pause, and answers `date`. A wait
