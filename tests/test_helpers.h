@@ -3,8 +3,8 @@
 
 #pragma once
 
-// What the tests share: what they read off a frame and its text cells, a host that plays them keys, and
-// key scripts that step out along a path.
+// What the tests share: what they read off a frame and its text cells, a digest of bytes, a host that
+// plays them keys, and key scripts that step out along a path.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -53,6 +53,15 @@ inline std::string rowText(const TextShadow& text, int row, int first = 1, int l
 inline std::string writtenRow(const TextShadow& text, int row) {
   const std::string characters = rowText(text, row);
   return characters.substr(0, characters.find_last_not_of('~') + 1);
+}
+
+// FNV-1a: enough to tell any changed pixel, palette entry or character. A digest of several pieces
+// goes on from the hash of those before.
+inline constexpr std::uint64_t emptyHash = 14695981039346656037ull;
+
+inline std::uint64_t hashBytes(const std::uint8_t* bytes, std::size_t count, std::uint64_t hash = emptyHash) {
+  for (std::size_t i = 0; i < count; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  return hash;
 }
 
 // Plays `keys` one at a time, records every frame shown and every pause, and answers `date`. A wait
