@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "quiet_host.h"
 #include "triples/factor.h"
 #include "triples/triple_facts.h"
 #include "triples/triples_with.h"
@@ -41,9 +42,8 @@ BENCHMARK_CAPTURE(findTriplesBench, twoPrimesOf32Bits, "18446743979220271189")
 // The facts page of the triple 1,000 S steps out, 766 digits: its ways in both trees, its neighbours,
 // and its sides, all too large to factor.
 void factsAtThousandSSteps(benchmark::State& state) {
-  EuclidPair pair = basePair();
-  for (int i = 0; i < 1000; ++i) pair = applied(MnRule::twoMPlusN, pair);
-  const Triple triple = legsInOrder(pair);
+  const Triple triple = sStepsOut(1000);
+  const EuclidPair pair = *euclidPairOf(triple);
   for (auto _ : state) {
     benchmark::DoNotOptimize(tripleFacts(triple));
     benchmark::DoNotOptimize(factorSides(pair, sideFactorWork, {}));
