@@ -9,17 +9,8 @@
 #include "drawings/draw_triple.h"
 #include "quiet_host.h"
 #include "screen/screen.h"
-#include "triples/steps.h"
 
 namespace {
-
-// S steps out from the base: 19 give 16-digit numbers, the most that fit 53 bits; 1,000 give numbers
-// of 766 digits and a walk of 1,001 passes.
-Triple sSteps(int count) {
-  Triple triple = baseTriple;
-  for (int i = 0; i < count; ++i) stepS(triple);
-  return triple;
-}
 
 struct NamedTriple {
   const char* name;
@@ -39,9 +30,11 @@ void drawTripleBench(benchmark::State& state, int mode, Triple triple) {
   state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
 }
 
+// S steps out from the base: 19 give 16-digit numbers, the most that fit 53 bits; 1,000 give numbers
+// of 766 digits and a walk of 1,001 passes.
 [[maybe_unused]] const bool registered = [] {
   const NamedTriple triples[] = {
-      {"base", baseTriple}, {"example", exampleTriple}, {"deep", sSteps(19)}, {"deep1000", sSteps(1000)}};
+      {"base", baseTriple}, {"example", exampleTriple}, {"deep", sStepsOut(19)}, {"deep1000", sStepsOut(1000)}};
   for (int mode = 1; mode <= 5; ++mode) {
     for (const NamedTriple& named : triples) {
       const std::string name = "drawTriple/" + std::to_string(mode) + "/" + named.name;

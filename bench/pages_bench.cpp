@@ -8,17 +8,10 @@
 #include "pages/triples_page.h"
 #include "quiet_host.h"
 #include "screen/screen.h"
-#include "triples/euclid_pair.h"
+#include "triples/triple.h"
 #include "triples/work_budget.h"
 
 namespace {
-
-// The triple 1,000 S steps out: 766 digits, sides far too large to factor.
-Triple sSteps(int count) {
-  EuclidPair pair = basePair();
-  for (int i = 0; i < count; ++i) pair = applied(MnRule::twoMPlusN, pair);
-  return legsInOrder(pair);
-}
 
 // What N with one number costs before it asks: factor, find and sort the triples, draw the first page.
 void triplesPage(benchmark::State& state, const char* number) {
@@ -48,7 +41,8 @@ void factsPage(benchmark::State& state, Triple triple) {
   }
 }
 BENCHMARK_CAPTURE(factsPage, example, exampleTriple)->Name("factsPage/example")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(factsPage, deep1000, sSteps(1000))->Name("factsPage/deep1000")->Unit(benchmark::kMicrosecond);
+// The triple 1,000 S steps out: 766 digits, sides far too large to factor.
+BENCHMARK_CAPTURE(factsPage, deep1000, sStepsOut(1000))->Name("factsPage/deep1000")->Unit(benchmark::kMicrosecond);
 
 void branchesView(benchmark::State& state, Triple triple) {
   Screen screen = startedScreen();
@@ -58,6 +52,8 @@ void branchesView(benchmark::State& state, Triple triple) {
   }
 }
 BENCHMARK_CAPTURE(branchesView, example, exampleTriple)->Name("branchesView/example")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(branchesView, deep1000, sSteps(1000))->Name("branchesView/deep1000")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(branchesView, deep1000, sStepsOut(1000))
+    ->Name("branchesView/deep1000")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "screen/host.h"
 #include "screen/screen.h"
+#include "triples/triple.h"
 
 // A host with no keys and no clock: a drawing runs its walk to the end, and nothing is shown.
 class QuietHost final : public Host {
@@ -21,3 +22,6 @@ class QuietHost final : public Host {
 
 // A fresh screen as after start-up: the glyph table loaded, colour 0 dark blue.
 Screen startedScreen();
+
+// The triple `count` S steps out from 3, 4, 5, legs in order.
+Triple sStepsOut(int count);

@@ -3,8 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-
+#include "quiet_host.h"
 #include "triples/factor.h"
 #include "triples/triple_facts.h"
 #include "triples/triples_with.h"
@@ -23,29 +22,28 @@ void findTriplesBench(benchmark::State& state, const char* number) {
 }
 
 // 64-bit numbers with many primes, and the hardest to factor below 2^64.
-[[maybe_unused]] const bool registered = [] {
-  const struct {
-    const char* name;
-    const char* number;
-  } numbers[] = {
-      {"15oddPrimes", "16294579238595022365"},          // 3 * 5 * ... * 53: 16,384 odd legs
-      {"4times14oddPrimes", "1229779565176982820"},      // 4 * 3 * 5 * ... * 47: 16,384 even legs
-      {"12primes1mod4", "10003628061488344205"},         // 5 * 13 * ... * 101: 2,048 hypotenuses, 2,048 legs
-      {"twoPrimesOf32Bits", "18446743979220271189"},     // 4294967279 * 4294967291
-  };
-  for (const auto& named : numbers) {
-    benchmark::RegisterBenchmark(("findTriples/" + std::string(named.name)).c_str(), findTriplesBench, named.number)
-        ->Unit(benchmark::kMicrosecond);
-  }
-  return true;
-}();
+// 3 * 5 * ... * 53: 16,384 odd legs.
+BENCHMARK_CAPTURE(findTriplesBench, 15oddPrimes, "16294579238595022365")
+    ->Name("findTriples/15oddPrimes")
+    ->Unit(benchmark::kMicrosecond);
+// 4 * 3 * 5 * ... * 47: 16,384 even legs.
+BENCHMARK_CAPTURE(findTriplesBench, 4times14oddPrimes, "1229779565176982820")
+    ->Name("findTriples/4times14oddPrimes")
+    ->Unit(benchmark::kMicrosecond);
+// 5 * 13 * ... * 101: 2,048 hypotenuses, 2,048 legs.
+BENCHMARK_CAPTURE(findTriplesBench, 12primes1mod4, "10003628061488344205")
+    ->Name("findTriples/12primes1mod4")
+    ->Unit(benchmark::kMicrosecond);
+// 4294967279 * 4294967291.
+BENCHMARK_CAPTURE(findTriplesBench, twoPrimesOf32Bits, "18446743979220271189")
+    ->Name("findTriples/twoPrimesOf32Bits")
+    ->Unit(benchmark::kMicrosecond);
 
 // The facts page of the triple 1,000 S steps out, 766 digits: its ways in both trees, its neighbours,
 // and its sides, all too large to factor.
 void factsAtThousandSSteps(benchmark::State& state) {
-  EuclidPair pair = basePair();
-  for (int i = 0; i < 1000; ++i) pair = applied(MnRule::twoMPlusN, pair);
-  const Triple triple = legsInOrder(pair);
+  const Triple triple = sStepsOut(1000);
+  const EuclidPair pair = *euclidPairOf(triple);
   for (auto _ : state) {
     benchmark::DoNotOptimize(tripleFacts(triple));
     benchmark::DoNotOptimize(factorSides(pair, sideFactorWork, {}));

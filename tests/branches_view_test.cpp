@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/text_lines.h"
 #include "hosts/headless/headless_session.h"
 #include "pages/branch_keys.h"
 #include "pages/branches_view.h"
@@ -71,7 +72,7 @@ TEST(BranchesView, ShowsTheTreeAroundTheTriple) {
 std::vector<std::string> viewOf(const EuclidPair& pair) {
   Screen screen;
   drawBranches(screen, legsInOrder(pair));
-  return utf8Rows(screen.text);
+  return frameTextLines(screen.text);
 }
 
 // Where the three numbers don't fit a column, c stands alone; where even c doesn't, with fewer digits.

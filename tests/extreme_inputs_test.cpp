@@ -32,18 +32,13 @@ int drawnPixelsOffText(const HeadlessResult& result) {
   return drawn;
 }
 
-// The mode, then S steps of which each but the last is cut short by a key; the last walks back to 3, 4, 5.
-std::string sSteps(char mode, int count) {
-  return walkOutScript(std::string(1, mode), std::string(static_cast<std::size_t>(count), 'S'));
-}
-
 // 200 S steps gave the last finite doubles, 201 infinities and 202 NaN; 450 S steps take c past 10^308,
 // where a drawing divides its numbers by a power of two.
 TEST(DeepTriples, DrawnAndWalkedBackInEveryMode) {
   for (const char mode : {'1', '2', '3', '4'}) {
     for (const int steps : {200, 201, 202, 450}) {
       const std::string name = std::to_string(steps) + " S steps in mode " + mode;
-      const HeadlessResult result = runKeyScript(sSteps(mode, steps), "2024-03-05", 1000);
+      const HeadlessResult result = runKeyScript(walkOutScript(std::string(1, mode), 'S', steps), "2024-03-05", 1000);
       ASSERT_EQ(result.exitStatus, 0) << name << ": " << result.errors;
       EXPECT_EQ(result.errors, "") << name << ": the walk must reach 3, 4, 5 before the limit";
       EXPECT_GT(drawnPixelsOffText(result), 0) << name;

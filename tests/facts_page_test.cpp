@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/text_lines.h"
 #include "hosts/headless/headless_session.h"
 #include "pages/facts_page.h"
 #include "test_helpers.h"
@@ -25,7 +26,7 @@ std::vector<std::string> pageRows(const std::string& script) {
 std::vector<std::string> pageOf(const EuclidPair& pair, TestHost& host) {
   Screen screen;
   showFacts(screen, host, legsInOrder(pair));
-  std::vector<std::string> rows = utf8Rows(screen.text);
+  std::vector<std::string> rows = frameTextLines(screen.text);
   rows.erase(rows.begin());
   return rows;
 }

@@ -13,14 +13,9 @@
 
 #include "hosts/headless/frame_files.h"
 #include "hosts/headless/headless_session.h"
+#include "test_helpers.h"
 
 namespace {
-
-// FNV-1a: enough to tell any changed pixel, palette entry or character.
-std::uint64_t hashBytes(const std::uint8_t* bytes, std::size_t count, std::uint64_t hash = 14695981039346656037ull) {
-  for (std::size_t i = 0; i < count; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-  return hash;
-}
 
 std::string hexHash(std::uint64_t hash) {
   std::ostringstream text;

@@ -4,74 +4,52 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "hosts/headless/headless_session.h"
+#include "script_rows.h"
 #include "test_helpers.h"
 
 namespace {
 
-struct Row {
-  int row;
-  std::string text;
-};
-
-struct LabelCase {
-  const char* name;
-  std::string script;
-  std::vector<Row> rows;
-};
-
-std::string steps(const std::string& prefix, char step, int count) {
-  return walkOutScript(prefix, std::string(static_cast<std::size_t>(count), step));
-}
-
-void expectRows(const LabelCase& test) {
-  const HeadlessResult result = runKeyScript(test.script);
-  ASSERT_EQ(result.exitStatus, 0) << test.name << ": " << result.errors;
-  for (const Row& row : test.rows) {
-    EXPECT_EQ(result.textLines.at(static_cast<std::size_t>(row.row - 1)), row.text) << test.name << ", row " << row.row;
-  }
-}
-
 // A fixed label keeps its cell, but no digit may stand in it or right next to it.
 TEST(Labels, LeftOutWhereTheyWouldTouchANumber) {
-  const LabelCase cases[] = {
+  const ScriptCase cases[] = {
       {"mode 4 at the base: all four labels",
        "4",
        {{6, std::string(47, ' ') + "30°"},
         {17, std::string(47, ' ') + "45°"},
         {22, std::string(42, ' ') + "Vorschau"},
         {26, std::string(42, ' ') + "Aktuell =>"}}},
-      {"one blank between a number and the label", steps("4", 'S', 18),
+      {"one blank between a number and the label", walkOutScript("4", 'S', 18),
        {{6, "S 36361380737781 36361380737780 51422757785981 30°"}}},
       {"a digit in the cell before the label",
        "4N40458794485368,167381376976705,172201740437857<Enter><Enter>",
        {{6, "A 96104514928273 30818067563064 100924878389425"}}},
       {"19 S: every digit of the second pass line shows",
-       steps("4", 'S', 19),
+       walkOutScript("4", 'S', 19),
        {{6, "S 211929657785303 211929657785304 299713796309065"},
         {17, "S 803761 803760 1136689" + std::string(24, ' ') + "45°"}}},
-      {"after 100 A the list has scrolled into the menu row", steps("1", 'A', 100), {{1, "A 203 20604 20605 =>"}}},
+      {"after 100 A the list has scrolled into the menu row", walkOutScript("1", 'A', 100),
+       {{1, "A 203 20604 20605 =>"}}},
   };
-  for (const LabelCase& test : cases) expectRows(test);
+  for (const ScriptCase& test : cases) expectRows(test);
 }
 
 // Nor may a label stand over a letter of the way: the letters are the result as much as the numbers.
 TEST(Labels, LeftOutWhereTheyWouldCoverPathLetters) {
   const std::string modeOneHint = "Je 8 Tripel bilden Rechteck (2a*2b) für Grafik!";
   const std::string sLetters(80, 'S');
-  const LabelCase cases[] = {
-      {"mode 1: a way that ends before the hint keeps it", steps("1", 'S', 27),
+  const ScriptCase cases[] = {
+      {"mode 1: a way that ends before the hint keeps it", walkOutScript("1", 'S', 27),
        {{29, std::string(27, 'S') + modeOneHint}}},
-      {"mode 1: a way that reaches the hint's cells", steps("1", 'S', 28), {{29, std::string(28, 'S')}}},
-      {"mode 1: the hint left out, all 30 letters shown", steps("1", 'S', 30), {{29, std::string(30, 'S')}}},
-      {"mode 4: Aktuell inside the letters", steps("4", 'S', 400), {{26, sLetters}}},
-      {"mode 4: every label inside the letters", steps("4", 'S', 2000),
+      {"mode 1: a way that reaches the hint's cells", walkOutScript("1", 'S', 28), {{29, std::string(28, 'S')}}},
+      {"mode 1: the hint left out, all 30 letters shown", walkOutScript("1", 'S', 30), {{29, std::string(30, 'S')}}},
+      {"mode 4: Aktuell inside the letters", walkOutScript("4", 'S', 400), {{26, sLetters}}},
+      {"mode 4: every label inside the letters", walkOutScript("4", 'S', 2000),
        {{6, sLetters}, {17, sLetters}, {22, sLetters}, {26, sLetters}}},
-      {"the mode digit where the letters have scrolled into the menu row", steps("1", 'S', 2500), {{1, sLetters}}},
+      {"the mode digit where the letters have scrolled into the menu row", walkOutScript("1", 'S', 2500),
+       {{1, sLetters}}},
   };
-  for (const LabelCase& test : cases) expectRows(test);
+  for (const ScriptCase& test : cases) expectRows(test);
 }
 
 }  // namespace

@@ -12,12 +12,6 @@
 
 namespace {
 
-Triple walkedOut(const std::string& letters) {
-  Triple triple = baseTriple;
-  for (const char letter : letters) triple = childByMatrix(letter, triple);
-  return triple;
-}
-
 std::string written(const RunPath& path) {
   std::string text;
   for (const Run& run : path) text += (text.empty() ? "" : " ") + std::string(1, run.letter) + run.count.str();
@@ -30,7 +24,7 @@ TEST(RunPath, AsTheWayBackLetterByLetter) {
   for (int i = 0; i < 3000; ++i) {
     std::string letters;
     while (letters.size() < random() % 60) letters.append(1 + random() % (random() % 4 == 0 ? 30 : 3), "ASD"[random() % 3]);
-    const Triple triple = walkedOut(letters);
+    const Triple triple = byMatrices(letters);
     const auto pair = euclidPairOf(triple);
     ASSERT_TRUE(pair) << letters;
     const RunPath path = runPathOf(*pair);

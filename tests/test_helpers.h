@@ -3,20 +3,19 @@
 
 #pragma once
 
-// What the tests share: what they read off a frame and its text cells, a host that plays them keys, and
-// key scripts that step out along a path.
+// What the tests share: what they read off a frame and its text cells, a digest of bytes, a host that
+// plays them keys, and key scripts that step out along a path.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "screen/cp437.h"
 #include "screen/frame.h"
 #include "screen/host.h"
 #include "screen/screen.h"
@@ -56,16 +55,13 @@ inline std::string writtenRow(const TextShadow& text, int row) {
   return characters.substr(0, characters.find_last_not_of('~') + 1);
 }
 
-// Every row as UTF-8, cells never written as blanks, without its trailing blanks.
-inline std::vector<std::string> utf8Rows(const TextShadow& text) {
-  std::vector<std::string> rows;
-  for (int row = 1; row <= textRows; ++row) {
-    std::string characters = rowText(text, row);
-    std::replace(characters.begin(), characters.end(), '~', ' ');
-    characters = cp437ToUtf8(characters);
-    rows.push_back(characters.substr(0, characters.find_last_not_of(' ') + 1));
-  }
-  return rows;
+// FNV-1a: enough to tell any changed pixel, palette entry or character. A digest of several pieces
+// goes on from the hash of those before.
+inline constexpr std::uint64_t emptyHash = 14695981039346656037ull;
+
+inline std::uint64_t hashBytes(const std::uint8_t* bytes, std::size_t count, std::uint64_t hash = emptyHash) {
+  for (std::size_t i = 0; i < count; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  return hash;
 }
 
 // Plays `keys` one at a time, records every frame shown and every pause, and answers `date`. A wait
@@ -100,4 +96,9 @@ inline std::string walkOutScript(std::string script, std::string_view path) {
   for (std::size_t i = 0; i + 1 < path.size(); ++i) script += std::string("[") + path[i] + "X]";
   if (!path.empty()) script += path.back();
   return script;
+}
+
+// The same along `count` steps of one letter.
+inline std::string walkOutScript(std::string script, char step, int count) {
+  return walkOutScript(std::move(script), std::string(static_cast<std::size_t>(count), step));
 }

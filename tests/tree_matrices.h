@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <string_view>
 #include <utility>
 
 #include "triples/triple.h"
@@ -16,4 +17,11 @@ inline Triple childByMatrix(char sequence, const Triple& t) {
                 2 * sign * t.a + 2 * leg * t.b + 3 * t.c};
   if (result.b < result.a) std::swap(result.a, result.b);
   return result;
+}
+
+// The triple at the end of the way `letters` out from 3, 4, 5, by the matrices.
+inline Triple byMatrices(std::string_view letters) {
+  Triple triple = baseTriple;
+  for (const char letter : letters) triple = childByMatrix(letter, triple);
+  return triple;
 }

@@ -31,12 +31,6 @@ std::string written(const Factorization& factors) {
   return text;
 }
 
-Triple sSteps(int count) {
-  Triple triple = baseTriple;
-  for (int i = 0; i < count; ++i) triple = childByMatrix('S', triple);
-  return triple;
-}
-
 TEST(TripleFacts, KnownTriples) {
   const struct {
     Triple triple;
@@ -124,7 +118,7 @@ TEST(TripleFacts, PricePathAsItsMatricesWalkIt) {
 }
 
 TEST(TripleFacts, AThousandStepsOfS) {
-  const auto facts = tripleFacts(sSteps(1000));
+  const auto facts = tripleFacts(byMatrices(std::string(1000, 'S')));
   ASSERT_TRUE(facts);
   ASSERT_EQ(facts->path.size(), 1u);
   EXPECT_EQ(facts->path[0].letter, 'S');
@@ -154,8 +148,8 @@ TEST(TripleFacts, SideFactors) {
       {"legs from their factors", {Whole("10000169438543008641744890"), Whole("1000149991540834626269691")},
        sideFactorWork, "not factored", "19 31 709 1698233 12242521 19695517 578964180530728593053399",
        "2^2 3 5 359 2521 27239 34092454740986297 396674709977905935809"},
-      {"1,000 steps of S", *euclidPairOf(sSteps(1000)), sideFactorWork, "not factored", "not factored",
-       "not factored"},
+      {"1,000 steps of S", *euclidPairOf(byMatrices(std::string(1000, 'S'))), sideFactorWork, "not factored",
+       "not factored", "not factored"},
   };
   for (const auto& test : cases) {
     const SideFactors sides = factorSides(test.pair, test.work, {});

@@ -10,11 +10,12 @@
 
 #include "program/program.h"
 #include "screen/screen.h"
+#include "test_helpers.h"
 
 namespace {
 
 // Types its keys one at a time whenever the program waits, and folds every frame and text grid it is
-// shown into one digest (FNV-1a), so that two runs compare frame for frame.
+// shown into one digest, so that two runs compare frame for frame.
 class DigestHost final : public Host {
  public:
   explicit DigestHost(const std::string& keys) {
@@ -39,13 +40,11 @@ class DigestHost final : public Host {
   void pause(double) override {}
   std::string dateText() override { return "03-05-2024"; }
 
-  std::uint64_t digest = 14695981039346656037ull;
+  std::uint64_t digest = emptyHash;
   int frames = 0;
 
  private:
-  void fold(const std::uint8_t* bytes, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) digest = (digest ^ bytes[i]) * 1099511628211ull;
-  }
+  void fold(const std::uint8_t* bytes, std::size_t count) { digest = hashBytes(bytes, count, digest); }
 
   std::deque<std::string> keys_;
   bool pressed_ = false;

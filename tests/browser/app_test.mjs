@@ -11,20 +11,12 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { join } from 'node:path';
 import { startServer } from '../../web/serve.mjs';
 import {
-  assertSameFrame, assertShows, canvasPixels, headlessFrame, headlessRows, openPage, profileBrowser, scratchFolder,
-  shared, slowness, statesFor, stepLimit, waitForState, webDir,
+  assertSameFrame, assertShows, canvasPixels, cellCentre, headlessFrame, headlessRows, openPage, phone, profileBrowser,
+  scratchFolder, shared, slowness, stateOf, statesFor, stepLimit, waitForState, webDir,
 } from './page_lib.mjs';
 
 // The tests run side by side, each in a browser context of its own.
 describe('the page as an app', { concurrency: true }, () => {
-  const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
-
-  // The centre of text cell (row, column) of the canvas, in CSS pixels.
-  async function cellCentre(page, row, column) {
-    const canvas = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
-    return { x: canvas.left + (column - 0.5) * canvas.width / 80, y: canvas.top + (row - 0.5) * canvas.height / 30 };
-  }
-
   async function tap(page, row, column) {
     const { x, y } = await cellCentre(page, row, column);
     await page.touchscreen.tap(x, y);
@@ -48,7 +40,7 @@ describe('the page as an app', { concurrency: true }, () => {
       await tap(page, 2, 20);
       await tap(page, 1, 76);
       await page.waitForTimeout(100);
-      assert.equal(await page.evaluate(() => document.getElementById('screen').dataset.state), 'waiting');
+      assert.equal(await stateOf(page), 'waiting');
       await assertShows(page, '');
     });
     let script = '';

@@ -5,25 +5,18 @@
 // at each key wait, and must show what the headless host shows for those keys.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertShows, openPage, press, stepLimit, waitForState } from './page_lib.mjs';
+import {
+  assertShows, cellCentre, openPage, phone, press, stateOf, stepLimit, waitForState,
+} from './page_lib.mjs';
 
 // Text cells of the view: the grandchild S, A (the fourth of nine), the child D and the current triple.
 const grandchildSA = { row: 14, column: 60 };
 const childD = { row: 22, column: 30 };
 const current = { row: 16, column: 5 };
 
-async function cellCentre(page, { row, column }) {
-  const canvas = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
-  return { x: canvas.left + (column - 0.5) * canvas.width / 80, y: canvas.top + (row - 0.5) * canvas.height / 30 };
-}
-
 const ways = [
   { what: 'clicked', options: {}, touch: async (page, { x, y }) => page.mouse.click(x, y) },
-  {
-    what: 'tapped',
-    options: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
-    touch: async (page, { x, y }) => page.touchscreen.tap(x, y),
-  },
+  { what: 'tapped', options: phone, touch: async (page, { x, y }) => page.touchscreen.tap(x, y) },
 ];
 
 test('the branches type the keys of the triple touched', { concurrency: true }, (t) => Promise.all(
@@ -39,7 +32,7 @@ test('the branches type the keys of the triple touched', { concurrency: true }, 
     for (const step of steps) {
       await session.test(step.what, stepLimit, async () => {
         for (const key of step.keys ?? []) await press(page, key);
-        if (step.cell) await touch(page, await cellCentre(page, step.cell));
+        if (step.cell) await touch(page, await cellCentre(page, step.cell.row, step.cell.column));
         await waitForState(page, 'waiting');
         await assertShows(page, step.script);
       });
@@ -47,9 +40,9 @@ test('the branches type the keys of the triple touched', { concurrency: true }, 
     await session.test('the current triple types nothing', stepLimit, async () => {
       await press(page, 'Z');
       await waitForState(page, 'waiting');
-      await touch(page, await cellCentre(page, current));
+      await touch(page, await cellCentre(page, current.row, current.column));
       await page.waitForTimeout(100);
-      assert.equal(await page.evaluate(() => document.getElementById('screen').dataset.state), 'waiting');
+      assert.equal(await stateOf(page), 'waiting');
       await assertShows(page, 'BZSAZDZ');
     });
     assert.deepEqual(problems, []);

@@ -6,7 +6,7 @@
 // of the largest 4:3 area's height, else that area, sharp bilinear), and fullscreen fills the screen.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { assertShows, openPage, stepLimit, waitForState } from './page_lib.mjs';
+import { assertShows, openPage, phone, stepLimit, touchScreen, waitForState } from './page_lib.mjs';
 
 // Where the canvas, the key row, its buttons and the explanation are, in CSS pixels, and how the
 // canvas holds the picture.
@@ -86,15 +86,11 @@ function displayError(page) {
 }
 
 describe('where the page puts the picture', { concurrency: true }, () => {
-  const touch = (width, height, deviceScaleFactor) => ({
-    viewport: { width, height }, deviceScaleFactor, hasTouch: true, isMobile: true,
-  });
-
   test('any viewport shows the canvas and the key row whole', { concurrency: true }, (t) => Promise.all([
-    { name: 'a phone in portrait, at its width', options: touch(390, 844, 3), width: 390, fit: 'blended' },
-    { name: 'a small phone, one device pixel in two per screen pixel', options: touch(320, 568, 2), width: 320,
+    { name: 'a phone in portrait, at its width', options: phone, width: 390, fit: 'blended' },
+    { name: 'a small phone, one device pixel in two per screen pixel', options: touchScreen(320, 568, 2), width: 320,
       fit: 'whole' },
-    { name: 'a phone in landscape, the keys beside', options: touch(844, 390, 3), height: 382, keysBeside: true },
+    { name: 'a phone in landscape, the keys beside', options: touchScreen(844, 390, 3), height: 382, keysBeside: true },
     { name: 'a small window, scaled down to its height', options: { viewport: { width: 500, height: 400 } },
       height: 252 },
     { name: 'a 1280 x 720 window, as tall as it allows', options: { viewport: { width: 1280, height: 720 } },
@@ -165,15 +161,15 @@ describe('where the page puts the picture', { concurrency: true }, () => {
   ];
 
   test('every button types its key', { concurrency: true }, (t) => Promise.all([
-    { name: 'at 390 x 844', options: touch(390, 844, 3), rows: 3 },
-    { name: 'at 320 x 568', options: touch(320, 568, 2), rows: 3 },
-  ].map((phone) => t.test(phone.name, async (session) => {
-    const { page, problems } = await openPage(session, phone.options);
+    { name: 'at 390 x 844', options: phone, rows: 3 },
+    { name: 'at 320 x 568', options: touchScreen(320, 568, 2), rows: 3 },
+  ].map((device) => t.test(device.name, async (session) => {
+    const { page, problems } = await openPage(session, device.options);
     await waitForState(page, 'waiting');
-    await session.test(`in ${phone.rows} rows of buttons at least 44 x 44`, async () => {
+    await session.test(`in ${device.rows} rows of buttons at least 44 x 44`, async () => {
       const shown = await layout(page);
       assertFits(shown, true);
-      assert.equal(new Set(shown.buttons.map((button) => button.top)).size, phone.rows);
+      assert.equal(new Set(shown.buttons.map((button) => button.top)).size, device.rows);
     });
     let script = '';
     for (const [name, key] of buttonKeys) {

@@ -112,6 +112,21 @@ export async function openPage(t, options = {}, path = '/') {
   return { page, problems, context };
 }
 
+// Browser context options for a touch screen of `width` x `height` CSS pixels; and a phone in portrait.
+export const touchScreen = (width, height, deviceScaleFactor) => ({
+  viewport: { width, height }, deviceScaleFactor, hasTouch: true, isMobile: true,
+});
+export const phone = touchScreen(390, 844, 3);
+
+// The centre of text cell (row, column) of the canvas, in CSS pixels.
+export async function cellCentre(page, row, column) {
+  const canvas = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+  return { x: canvas.left + (column - 0.5) * canvas.width / 80, y: canvas.top + (row - 0.5) * canvas.height / 30 };
+}
+
+// What the program on the page does: running, pausing, waiting or ended.
+export const stateOf = (page) => page.evaluate(() => document.getElementById('screen').dataset.state);
+
 export function waitForState(page, state) {
   return page.waitForFunction((expected) => document.getElementById('screen').dataset.state === expected, state, {
     timeout: 20000 * slowness,

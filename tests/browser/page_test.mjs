@@ -6,7 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  assertSameFrame, assertShows, canvasPixels, headlessFrame, openPage, press, stepLimit, waitForState,
+  assertSameFrame, assertShows, canvasPixels, headlessFrame, openPage, press, stateOf, stepLimit, waitForState,
 } from './page_lib.mjs';
 
 // Each row types `press` (Playwright key names) and expects the frame the headless host shows after
@@ -117,7 +117,7 @@ test('start-up, the modes, the steps, scan-code keys and Q', { concurrency: true
       const before = await canvasPixels(page);
       await press(page, 'Enter');
       await page.waitForTimeout(500);
-      assert.equal(await page.evaluate(() => document.getElementById('screen').dataset.state), 'running');
+      assert.equal(await stateOf(page), 'running');
       assert.notDeepEqual(await canvasPixels(page), before);
     });
     await session.test('stops at a key, which it drops', stepLimit, async () => {

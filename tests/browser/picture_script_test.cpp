@@ -19,12 +19,6 @@ std::string mixedWay(std::size_t letters) {
   return way;
 }
 
-Triple afterWay(const std::string& way) {
-  Triple triple = baseTriple;
-  for (const char letter : way) triple = childByMatrix(letter, triple);
-  return triple;
-}
-
 std::string entered(const std::string& line) { return "N" + line + "<Enter><Enter>"; }
 
 TEST(PictureScript, TheModeDigitThenTheWayOutOrTheTriple) {
@@ -39,12 +33,12 @@ TEST(PictureScript, TheModeDigitThenTheWayOutOrTheTriple) {
       {"the base triple", 1, baseTriple, "1"},
       {"an S child in mode 2", 2, {20, 21, 29}, "2S"},
       {"the example triple in mode 4", 4, exampleTriple, "4SADAD"},
-      {"a way typed as keys", 3, afterWay(way49), "3" + way49},
-      {"a longer way typed into the N entry", 3, afterWay(way50), "3" + entered(way50)},
-      {"the way of 2,001 letters", 1, afterWay(std::string(2001, 'A')), "1" + entered(std::string(2001, 'A'))},
-      {"the longest way spelt out", 5, afterWay(std::string(maxAddressLetters, 'A')),
+      {"a way typed as keys", 3, byMatrices(way49), "3" + way49},
+      {"a longer way typed into the N entry", 3, byMatrices(way50), "3" + entered(way50)},
+      {"the way of 2,001 letters", 1, byMatrices(std::string(2001, 'A')), "1" + entered(std::string(2001, 'A'))},
+      {"the longest way spelt out", 5, byMatrices(std::string(maxAddressLetters, 'A')),
        "5" + entered(std::string(maxAddressLetters, 'A'))},
-      {"one step longer: the triple instead", 5, afterWay(std::string(maxAddressLetters + 1, 'A')),
+      {"one step longer: the triple instead", 5, byMatrices(std::string(maxAddressLetters + 1, 'A')),
        "5" + entered("180005,16200900012,16200900013")},
   };
   for (const auto& test : cases) EXPECT_EQ(pictureScript(test.mode, test.triple), test.script) << test.name;

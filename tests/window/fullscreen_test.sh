@@ -17,9 +17,7 @@ start_program --fullscreen
 wait_for_frame "$work/frame.png"
 expect_filled "$display" "$work/frame.png" "$picture" "$factor"
 xdotool key alt+Return
-expect_size "$windowed"
-letterboxed "$work/frame.png" "$windowed_factor" "${windowed%x*}" "${windowed#*x}" "$work/expected.png"
-wait_for_pixels "$work/expected.png"
+expect_pixels "$windowed" "$work/frame.png" "$windowed_factor"
 xdotool key alt+Return
 expect_filled "$display" "$work/frame.png" "$picture" "$factor"
 wait_for_frame "$work/frame.png"

@@ -12,13 +12,6 @@
 #                               resizes and Alt+Enter in turn, without a window manager or with one
 source "$(dirname "$0")/window_lib.sh"
 
-# The window at $1 x $2 shows the frame at factor $3.
-expect_pixels() {
-  expect_size "${1}x${2}"
-  letterboxed "$work/frame.png" "$3" "$1" "$2" "$work/expected.png"
-  wait_for_pixels "$work/expected.png"
-}
-
 start_display
 headless_frame "" "$work/frame.png"
 case $1 in
@@ -26,16 +19,16 @@ case $1 in
     start_program
     wait_for_frame "$work/frame.png"
     # 90 % of a 1920 x 1080 desktop holds the frame twice.
-    expect_pixels 1280 960 2
+    expect_pixels 1280x960 "$work/frame.png" 2
     xdotool windowsize "$window" 1500 1000
-    expect_pixels 1500 1000 2
+    expect_pixels 1500x1000 "$work/frame.png" 2
     xdotool windowsize "$window" 1000 800
-    expect_pixels 1000 800 1
+    expect_pixels 1000x800 "$work/frame.png" 1
     ;;
   scale)
     start_program --scale 1
     wait_for_frame "$work/frame.png"
-    expect_pixels 640 480 1
+    expect_pixels 640x480 "$work/frame.png" 1
     ;;
   fullscreen)
     start_window_manager
@@ -43,14 +36,14 @@ case $1 in
     wait_for_frame "$work/frame.png"
     expect_filled 1920x1080 "$work/frame.png" 1440x1080+240+0 3
     xdotool key alt+Return
-    expect_pixels 1280 960 2
+    expect_pixels 1280x960 "$work/frame.png" 2
     xdotool key alt+Return
     expect_filled 1920x1080 "$work/frame.png" 1440x1080+240+0 3
     ;;
   scale_8)
     start_program --scale 8
     wait_for_frame "$work/frame.png"
-    expect_pixels 1280 960 2
+    expect_pixels 1280x960 "$work/frame.png" 2
     grep -qx 'quolvane: --scale 8 does not fit the desktop; the window opens at scale 2' "$work/stderr" ||
       fail "no note that --scale 8 was lowered to 2: $(cat "$work/stderr")"
     ;;
@@ -67,15 +60,15 @@ case $1 in
     [[ ${2:-} == managed ]] && start_window_manager
     start_program
     wait_for_frame "$work/frame.png"
-    expect_pixels 1280 960 2
+    expect_pixels 1280x960 "$work/frame.png" 2
     # Each size, then fullscreen and back; the window manager may keep a fullscreen window's size.
     for size in 1500x1000 1000x800 700x500; do
       xdotool windowsize "$window" "${size%x*}" "${size#*x}"
-      expect_pixels "${size%x*}" "${size#*x}" $((${size%x*} >= 1280 ? 2 : 1))
+      expect_pixels "$size" "$work/frame.png" $((${size%x*} >= 1280 ? 2 : 1))
       xdotool key alt+Return
       expect_filled 1920x1080 "$work/frame.png" 1440x1080+240+0 3
       xdotool key alt+Return
-      expect_pixels "${size%x*}" "${size#*x}" $((${size%x*} >= 1280 ? 2 : 1))
+      expect_pixels "$size" "$work/frame.png" $((${size%x*} >= 1280 ? 2 : 1))
     done
     ;;
   *) fail "unknown case $1" ;;

@@ -239,6 +239,13 @@ expect_size() {
   fail "the window is $(window_size), not $1"
 }
 
+# The window is $1 (WxH) and shows the frame $2 at the whole factor $3, centred on black.
+expect_pixels() {
+  expect_size "$1"
+  letterboxed "$2" "$3" "${1%x*}" "${1#*x}" "$work/expected.png"
+  wait_for_pixels "$work/expected.png"
+}
+
 window_title() {
   xdotool getwindowname "$window"
 }
