@@ -30,7 +30,7 @@ bool showsTitle(const TextShadow& text) {
 bool atNode(const TextShadow& text, const BranchPlace& place, int index, char letter, int row, int column) {
   const int nodeRow = place.row + index * place.rowStep;
   return row == nodeRow && column >= place.column && column < place.column + place.width &&
-         shows(cellAt(text, nodeRow, place.column), letter, figureColour(seqColourOf(letter)));
+         shows(cellAt(text, nodeRow, place.column), letter, letterColour(letter));
 }
 
 }  // namespace

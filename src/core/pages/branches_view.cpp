@@ -23,8 +23,6 @@ namespace {
 constexpr double textColour = 7;
 constexpr double pathColour = 11;
 
-double colourOf(char letter) { return figureColour(seqColourOf(letter)); }
-
 // What a triple's place shows, and whether the three numbers did not fit it.
 struct NodeText {
   std::string text;
@@ -67,14 +65,14 @@ Node printNode(Screen& screen, const EuclidPair& pair, char letter, const Branch
   const NodeText node = nodeText(letter, oddLegFirst(pair), place.width);
   cAlone = cAlone || node.cAlone;
   setTextCursor(screen, row, place.column);
-  setColour(screen, colourOf(letter));
+  setColour(screen, letterColour(letter));
   printText(screen, node.text);
   return {pair, letter, row, place.column, cellLeft(place.column + static_cast<int>(node.text.size()))};
 }
 
 void joinNodes(Screen& screen, const Node& from, const Node& to) {
   lineInPixels(screen, from.end + 2, rowMiddle(from.row), cellLeft(to.column) - 3, rowMiddle(to.row),
-               colourOf(to.letter));
+               letterColour(to.letter));
 }
 
 // The children of a node in the rows of `place`, from `first` on, each joined to it by a line.
@@ -129,7 +127,7 @@ void drawBranches(Screen& screen, const Triple& triple) {
     const Node parent =
         printNode(screen, step->parent, grandparent ? grandparent->letter : 'E', layout.parent, 0, cAlone);
     const int x = cellLeft(parent.column) + cellWidth / 2;
-    lineInPixels(screen, x, parent.row * cellHeight + 1, x, (current.row - 1) * cellHeight - 2, colourOf(letter));
+    lineInPixels(screen, x, parent.row * cellHeight + 1, x, (current.row - 1) * cellHeight - 2, letterColour(letter));
   }
   printChildren(screen, current, layout.children, 0, cAlone, [&](const Node& child, int i) {
     printChildren(screen, child, layout.grandchildren, static_cast<int>(branchLetters.size()) * i, cAlone,

@@ -26,8 +26,6 @@ constexpr double pathColour = 11;
 std::string number(const Whole& value) { return std::string(wholeNumberText(value, 24, 18).view()); }
 std::string bare(const Whole& value) { return number(value).substr(1); }
 
-double colourOf(char letter) { return figureColour(seqColourOf(letter)); }
-
 char letterOf(const EuclidPair& pair) {
   const auto step = parentOf(pair);
   return step ? step->letter : 'E';
@@ -53,7 +51,7 @@ FlowGroup sides(const TripleFacts& facts) {
   const Triple& t = facts.triple;
   const std::string m = number(facts.pair.m);
   const std::string n = number(facts.pair.n);
-  const double colour = colourOf(letterOf(facts.pair));
+  const double colour = letterColour(letterOf(facts.pair));
   return {
       {{std::string("Steckbrief:"_cp437), headingColour},
        {joined(" m ="_cp437, m, ","_cp437)},
@@ -91,7 +89,7 @@ std::string pairText(const EuclidPair& pair) { return joined(number(pair.m), ","
 FlowLine parentLine(const TripleFacts& facts) {
   if (!facts.parent) return {{std::string("Vorgänger: keiner, 3, 4, 5 ist die Wurzel des Baums"_cp437)}};
   const Neighbour& parent = *facts.parent;
-  const double colour = colourOf(letterOf(parent.pair));
+  const double colour = letterColour(letterOf(parent.pair));
   FlowLine line = tripleLine("Vorgänger"_cp437, parent.triple, colour);
   line.push_back({joined(" m, n ="_cp437, pairText(parent.pair), ";"_cp437), colour});
   line.push_back({joined(" "_cp437, std::string_view(&parent.letter, 1), " macht daraus"_cp437), colour});
@@ -100,7 +98,7 @@ FlowLine parentLine(const TripleFacts& facts) {
 }
 
 FlowLine childLine(const Neighbour& child) {
-  const double colour = colourOf(child.letter);
+  const double colour = letterColour(child.letter);
   FlowLine line = tripleLine(joined(std::string_view(&child.letter, 1), "-Kind"_cp437), child.triple, colour);
   line.push_back({joined(" m, n = "_cp437, ruleText(child.rule), " ="_cp437, pairText(child.pair)), colour});
   return line;

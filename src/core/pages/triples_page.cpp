@@ -142,7 +142,7 @@ void printRow(Screen& screen, int row, const ListRow& listRow, const Columns& co
   const RunPath& path = listRow.triple->path;
   const Cells cells{listRow.cells[0], listRow.cells[1], listRow.cells[2], listRow.cells[3], listRow.cells[4]};
   // A row in the colour of the step that made its triple, as the pass lines are.
-  const double colour = figureColour(seqColourOf(path.empty() ? 'E' : path.back().letter));
+  const double colour = letterColour(path.empty() ? 'E' : path.back().letter);
   printAt(screen, row, colour, joined(columnsText(cells, columns), pathText(path, columns.pathWidth)));
 }
 
