@@ -123,9 +123,7 @@ void drawBranches(Screen& screen, const Triple& triple) {
   const char letter = step ? step->letter : 'E';
   const Node current = printNode(screen, *pair, letter, layout.current, 0, cAlone);
   if (step) {
-    const auto grandparent = parentOf(step->parent);
-    const Node parent =
-        printNode(screen, step->parent, grandparent ? grandparent->letter : 'E', layout.parent, 0, cAlone);
+    const Node parent = printNode(screen, step->parent, letterThatMade(step->parent), layout.parent, 0, cAlone);
     const int x = cellLeft(parent.column) + cellWidth / 2;
     lineInPixels(screen, x, parent.row * cellHeight + 1, x, (current.row - 1) * cellHeight - 2, letterColour(letter));
   }

@@ -26,11 +26,6 @@ constexpr double pathColour = 11;
 std::string number(const Whole& value) { return std::string(wholeNumberText(value, 24, 18).view()); }
 std::string bare(const Whole& value) { return number(value).substr(1); }
 
-char letterOf(const EuclidPair& pair) {
-  const auto step = parentOf(pair);
-  return step ? step->letter : 'E';
-}
-
 // By the order of Side and of MnRule.
 std::string_view sideName(Side side) { return std::string_view("abc").substr(static_cast<std::size_t>(side), 1); }
 
@@ -51,7 +46,7 @@ FlowGroup sides(const TripleFacts& facts) {
   const Triple& t = facts.triple;
   const std::string m = number(facts.pair.m);
   const std::string n = number(facts.pair.n);
-  const double colour = letterColour(letterOf(facts.pair));
+  const double colour = letterColour(facts.parent ? facts.parent->letter : 'E');
   return {
       {{std::string("Steckbrief:"_cp437), headingColour},
        {joined(" m ="_cp437, m, ","_cp437)},
@@ -89,7 +84,7 @@ std::string pairText(const EuclidPair& pair) { return joined(number(pair.m), ","
 FlowLine parentLine(const TripleFacts& facts) {
   if (!facts.parent) return {{std::string("Vorgänger: keiner, 3, 4, 5 ist die Wurzel des Baums"_cp437)}};
   const Neighbour& parent = *facts.parent;
-  const double colour = letterColour(letterOf(parent.pair));
+  const double colour = letterColour(letterThatMade(parent.pair));
   FlowLine line = tripleLine("Vorgänger"_cp437, parent.triple, colour);
   line.push_back({joined(" m, n ="_cp437, pairText(parent.pair), ";"_cp437), colour});
   line.push_back({joined(" "_cp437, std::string_view(&parent.letter, 1), " macht daraus"_cp437), colour});
