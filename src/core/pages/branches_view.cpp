@@ -34,10 +34,9 @@ struct NodeText {
 NodeText nodeText(char letter, const Triple& t, int width) {
   const std::string_view mark(&letter, 1);
   const auto size = static_cast<std::size_t>(width);
-  NodeText node{joined(mark, wholeNumberText(t.a, 24, 18).view(), wholeNumberText(t.b, 24, 18).view(),
-                       wholeNumberText(t.c, 24, 18).view())};
+  NodeText node{joined(mark, wholeText(t.a), wholeText(t.b), wholeText(t.c))};
   if (node.text.size() <= size) return node;
-  node = {joined(mark, wholeNumberText(t.c, 24, 18).view()), true};
+  node = {joined(mark, wholeText(t.c)), true};
   for (int digits = 17; node.text.size() > size && digits >= 1; --digits) {
     node.text = joined(mark, wholeNumberText(t.c, 0, digits).view());
   }
@@ -91,8 +90,7 @@ void printChildren(Screen& screen, const Node& parent, const BranchPlace& place,
 void printWay(Screen& screen, const EuclidPair& pair) {
   const BranchPlace& place = branchesLayout.path;
   const RunPath path = runPathOf(pair);
-  const std::string label =
-      joined("Tiefe"_cp437, wholeNumberText(depthOf(path), 24, 18).view(), ", Weg von 3, 4, 5: "_cp437);
+  const std::string label = joined("Tiefe"_cp437, wholeText(depthOf(path)), ", Weg von 3, 4, 5: "_cp437);
   setTextCursor(screen, place.row, place.column);
   setColour(screen, textColour);
   printText(screen, label);

@@ -146,8 +146,6 @@ void printRow(Screen& screen, int row, const ListRow& listRow, const Columns& co
   printAt(screen, row, colour, joined(columnsText(cells, columns), pathText(path, columns.pathWidth)));
 }
 
-std::string wholeText(const Whole& number) { return std::string(wholeNumberText(number, 24, 18).view()); }
-
 PickedTriple refused(std::string line) { return {std::nullopt, std::move(line)}; }
 
 // The number itself where the line still fits its row; a line that wrapped would break a word.
