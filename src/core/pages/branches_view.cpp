@@ -63,9 +63,7 @@ Node printNode(Screen& screen, const EuclidPair& pair, char letter, const Branch
   const int row = place.row + index * place.rowStep;
   const NodeText node = nodeText(letter, oddLegFirst(pair), place.width);
   cAlone = cAlone || node.cAlone;
-  setTextCursor(screen, row, place.column);
-  setColour(screen, letterColour(letter));
-  printText(screen, node.text);
+  printAt(screen, row, place.column, letterColour(letter), node.text);
   return {pair, letter, row, place.column, cellLeft(place.column + static_cast<int>(node.text.size()))};
 }
 
@@ -91,17 +89,13 @@ void printWay(Screen& screen, const EuclidPair& pair) {
   const BranchPlace& place = branchesLayout.path;
   const RunPath path = runPathOf(pair);
   const std::string label = joined("Tiefe"_cp437, wholeText(depthOf(path)), ", Weg von 3, 4, 5: "_cp437);
-  setTextCursor(screen, place.row, place.column);
-  setColour(screen, textColour);
-  printText(screen, label);
+  printAt(screen, place.row, place.column, textColour, label);
   setColour(screen, pathColour);
   printText(screen, pathText(path, static_cast<std::size_t>(place.width) - label.size()));
 }
 
-void printAt(Screen& screen, const BranchPlace& place, int index, double colour, std::string_view text) {
-  setTextCursor(screen, place.row + index * place.rowStep, place.column);
-  setColour(screen, colour);
-  printText(screen, text);
+void printIn(Screen& screen, const BranchPlace& place, int index, int colour, std::string_view text) {
+  printAt(screen, place.row + index * place.rowStep, place.column, colour, text);
 }
 
 }  // namespace
@@ -114,7 +108,7 @@ void drawBranches(Screen& screen, const Triple& triple) {
   showMenu(screen);
   setWorldWindow(screen, 0, 0, lastColumn, lastRow);
   const BranchesLayout& layout = branchesLayout;
-  printAt(screen, layout.title, 0, branchesTitleColour, branchesTitle);
+  printIn(screen, layout.title, 0, branchesTitleColour, branchesTitle);
   printWay(screen, *pair);
   bool cAlone = false;
   const auto step = parentOf(*pair);
@@ -129,9 +123,9 @@ void drawBranches(Screen& screen, const Triple& triple) {
     printChildren(screen, child, layout.grandchildren, static_cast<int>(branchLetters.size()) * i, cAlone,
                   [](const Node&, int) {});
   });
-  printAt(screen, layout.legend, 0, textColour,
+  printIn(screen, layout.legend, 0, textColour,
           "Ein Klick auf ein Kind oder Enkel tippt seine Tasten; Z oder 1 bis 5: zurück"_cp437);
   if (cAlone) {
-    printAt(screen, layout.legend, 1, textColour, "Wo a b c nicht in die Spalte passen, steht c allein."_cp437);
+    printIn(screen, layout.legend, 1, textColour, "Wo a b c nicht in die Spalte passen, steht c allein."_cp437);
   }
 }
