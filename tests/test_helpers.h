@@ -34,11 +34,6 @@ inline int countOf(const Frame& frame, int colour) {
   return count;
 }
 
-// Rows and columns count from 1.
-inline const TextCell& cellAt(const TextShadow& text, int row, int column) {
-  return text[static_cast<std::size_t>((row - 1) * textColumns + column - 1)];
-}
-
 // The characters of a row from one column to another; cells never written read as '~'.
 inline std::string rowText(const TextShadow& text, int row, int first = 1, int last = textColumns) {
   std::string characters;

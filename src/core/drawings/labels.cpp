@@ -9,10 +9,6 @@
 
 namespace {
 
-const TextCell& cellAt(const TextShadow& text, int row, int column) {
-  return text[static_cast<std::size_t>((row - 1) * textColumns + column - 1)];
-}
-
 bool isDigit(const TextCell& cell) { return cell.written && cell.character >= '0' && cell.character <= '9'; }
 
 // The letters of a walk's way, which may have run on over many rows.

@@ -32,7 +32,7 @@ Triple child(const Triple& given, const Follower& follower) {
 
 // The numbers in printNumber's form, each followed by its blank.
 void printFollower(Screen& screen, const Follower& follower, const Triple& triple) {
-  setColour(screen, figureColour(seqColourOf(follower.letter)));
+  setColour(screen, letterColour(follower.letter));
   printText(screen, follower.label);
   for (const Whole* number : {&triple.a, &triple.b, &triple.c}) {
     printText(screen, wholeNumberText(*number, 15, 15).view());
@@ -43,7 +43,7 @@ void printFollower(Screen& screen, const Follower& follower, const Triple& tripl
 
 // A child's triangle above and left of the origin, its right angle at (0, b).
 void drawPreview(Screen& screen, const DrawnTriple& drawn, const Follower& follower) {
-  const int colour = figureColour(seqColourOf(follower.letter));
+  const int colour = letterColour(follower.letter);
   drawLine(screen, -drawn.a, drawn.b, 0, drawn.b, colour);
   drawLine(screen, 0, drawn.b, 0, 0, colour);
   drawLine(screen, 0, 0, -drawn.a, drawn.b, colour);

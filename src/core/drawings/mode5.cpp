@@ -33,10 +33,10 @@ struct TripleLabel {
 
 // Top to bottom in the order of the rectangles' upper sides, one empty row between them.
 constexpr std::array<TripleLabel, 4> labels{{
-    {" 15_8_17"_cp437, figureColour(seqColourOf('D'))},
-    {" 21_20_29"_cp437, figureColour(seqColourOf('S'))},
+    {" 15_8_17"_cp437, letterColour('D')},
+    {" 21_20_29"_cp437, letterColour('S')},
     {" 3_4_5 (Basis)"_cp437, baseColour},
-    {" 5_12_13"_cp437, figureColour(seqColourOf('A'))},
+    {" 5_12_13"_cp437, letterColour('A')},
 }};
 
 constexpr std::array<std::string_view, 3> explanation{
@@ -65,8 +65,7 @@ void drawBaseTriple(Screen& screen) {
 
 void drawFollowers(Screen& screen) {
   for (const Box& box : followerBoxes) {
-    drawBox(screen, -box.halfWidth, box.halfHeight, box.halfWidth, -box.halfHeight,
-            figureColour(seqColourOf(box.sequence)));
+    drawBox(screen, -box.halfWidth, box.halfHeight, box.halfWidth, -box.halfHeight, letterColour(box.sequence));
   }
 }
 

@@ -3,14 +3,14 @@
 
 #include "drawings/mode_digit.h"
 
+#include <string_view>
+
 #include "drawings/labels.h"
-#include "drawings/remove_all.h"
-#include "screen/number_text.h"
 #include "screen/screen.h"
 
-// Once a long path has scrolled the screen, a pass line may stand where the digit goes.
+// Once a long path has scrolled the screen, a pass line may stand where the digit goes. Modes run 1 to 5.
 void printModeDigit(Screen& screen, int mode) {
-  char digits[sizeof(NumberText::characters)];
+  const char digit = static_cast<char>('0' + mode);
   setColour(screen, 11);
-  printLabel(screen, 1, 6, removeAll(formatNumber(mode, 15).view(), " ", digits));
+  printLabel(screen, 1, 6, std::string_view(&digit, 1));
 }

@@ -8,20 +8,11 @@
 
 namespace {
 
-const TextCell& cellAt(const TextShadow& text, int row, int column) {
-  return text[static_cast<std::size_t>((row - 1) * textColumns + column - 1)];
-}
-
-bool shows(const TextCell& cell, char character, double colour) {
-  return cell.written && cell.character == static_cast<unsigned char>(character) && cell.colour == colour;
-}
-
 bool showsTitle(const TextShadow& text) {
   const BranchPlace& place = branchesLayout.title;
   for (std::size_t i = 0; i < branchesTitle.size(); ++i) {
-    if (!shows(cellAt(text, place.row, place.column + static_cast<int>(i)), branchesTitle[i], branchesTitleColour)) {
-      return false;
-    }
+    const TextCell& cell = cellAt(text, place.row, place.column + static_cast<int>(i));
+    if (!cellShows(cell, branchesTitle[i], branchesTitleColour)) return false;
   }
   return true;
 }
@@ -30,7 +21,7 @@ bool showsTitle(const TextShadow& text) {
 bool atNode(const TextShadow& text, const BranchPlace& place, int index, char letter, int row, int column) {
   const int nodeRow = place.row + index * place.rowStep;
   return row == nodeRow && column >= place.column && column < place.column + place.width &&
-         shows(cellAt(text, nodeRow, place.column), letter, figureColour(seqColourOf(letter)));
+         cellShows(cellAt(text, nodeRow, place.column), letter, letterColour(letter));
 }
 
 }  // namespace

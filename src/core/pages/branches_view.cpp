@@ -23,8 +23,6 @@ namespace {
 constexpr double textColour = 7;
 constexpr double pathColour = 11;
 
-double colourOf(char letter) { return figureColour(seqColourOf(letter)); }
-
 // What a triple's place shows, and whether the three numbers did not fit it.
 struct NodeText {
   std::string text;
@@ -36,10 +34,9 @@ struct NodeText {
 NodeText nodeText(char letter, const Triple& t, int width) {
   const std::string_view mark(&letter, 1);
   const auto size = static_cast<std::size_t>(width);
-  NodeText node{joined(mark, wholeNumberText(t.a, 24, 18).view(), wholeNumberText(t.b, 24, 18).view(),
-                       wholeNumberText(t.c, 24, 18).view())};
+  NodeText node{joined(mark, wholeText(t.a), wholeText(t.b), wholeText(t.c))};
   if (node.text.size() <= size) return node;
-  node = {joined(mark, wholeNumberText(t.c, 24, 18).view()), true};
+  node = {joined(mark, wholeText(t.c)), true};
   for (int digits = 17; node.text.size() > size && digits >= 1; --digits) {
     node.text = joined(mark, wholeNumberText(t.c, 0, digits).view());
   }
@@ -66,15 +63,13 @@ Node printNode(Screen& screen, const EuclidPair& pair, char letter, const Branch
   const int row = place.row + index * place.rowStep;
   const NodeText node = nodeText(letter, oddLegFirst(pair), place.width);
   cAlone = cAlone || node.cAlone;
-  setTextCursor(screen, row, place.column);
-  setColour(screen, colourOf(letter));
-  printText(screen, node.text);
+  printAt(screen, row, place.column, letterColour(letter), node.text);
   return {pair, letter, row, place.column, cellLeft(place.column + static_cast<int>(node.text.size()))};
 }
 
 void joinNodes(Screen& screen, const Node& from, const Node& to) {
   lineInPixels(screen, from.end + 2, rowMiddle(from.row), cellLeft(to.column) - 3, rowMiddle(to.row),
-               colourOf(to.letter));
+               letterColour(to.letter));
 }
 
 // The children of a node in the rows of `place`, from `first` on, each joined to it by a line.
@@ -93,19 +88,14 @@ void printChildren(Screen& screen, const Node& parent, const BranchPlace& place,
 void printWay(Screen& screen, const EuclidPair& pair) {
   const BranchPlace& place = branchesLayout.path;
   const RunPath path = runPathOf(pair);
-  const std::string label =
-      joined("Tiefe"_cp437, wholeNumberText(depthOf(path), 24, 18).view(), ", Weg von 3, 4, 5: "_cp437);
-  setTextCursor(screen, place.row, place.column);
-  setColour(screen, textColour);
-  printText(screen, label);
+  const std::string label = joined("Tiefe"_cp437, wholeText(depthOf(path)), ", Weg von 3, 4, 5: "_cp437);
+  printAt(screen, place.row, place.column, textColour, label);
   setColour(screen, pathColour);
   printText(screen, pathText(path, static_cast<std::size_t>(place.width) - label.size()));
 }
 
-void printAt(Screen& screen, const BranchPlace& place, int index, double colour, std::string_view text) {
-  setTextCursor(screen, place.row + index * place.rowStep, place.column);
-  setColour(screen, colour);
-  printText(screen, text);
+void printIn(Screen& screen, const BranchPlace& place, int index, int colour, std::string_view text) {
+  printAt(screen, place.row + index * place.rowStep, place.column, colour, text);
 }
 
 }  // namespace
@@ -118,26 +108,24 @@ void drawBranches(Screen& screen, const Triple& triple) {
   showMenu(screen);
   setWorldWindow(screen, 0, 0, lastColumn, lastRow);
   const BranchesLayout& layout = branchesLayout;
-  printAt(screen, layout.title, 0, branchesTitleColour, branchesTitle);
+  printIn(screen, layout.title, 0, branchesTitleColour, branchesTitle);
   printWay(screen, *pair);
   bool cAlone = false;
   const auto step = parentOf(*pair);
   const char letter = step ? step->letter : 'E';
   const Node current = printNode(screen, *pair, letter, layout.current, 0, cAlone);
   if (step) {
-    const auto grandparent = parentOf(step->parent);
-    const Node parent =
-        printNode(screen, step->parent, grandparent ? grandparent->letter : 'E', layout.parent, 0, cAlone);
+    const Node parent = printNode(screen, step->parent, letterThatMade(step->parent), layout.parent, 0, cAlone);
     const int x = cellLeft(parent.column) + cellWidth / 2;
-    lineInPixels(screen, x, parent.row * cellHeight + 1, x, (current.row - 1) * cellHeight - 2, colourOf(letter));
+    lineInPixels(screen, x, parent.row * cellHeight + 1, x, (current.row - 1) * cellHeight - 2, letterColour(letter));
   }
   printChildren(screen, current, layout.children, 0, cAlone, [&](const Node& child, int i) {
     printChildren(screen, child, layout.grandchildren, static_cast<int>(branchLetters.size()) * i, cAlone,
                   [](const Node&, int) {});
   });
-  printAt(screen, layout.legend, 0, textColour,
+  printIn(screen, layout.legend, 0, textColour,
           "Ein Klick auf ein Kind oder Enkel tippt seine Tasten; Z oder 1 bis 5: zurück"_cp437);
   if (cAlone) {
-    printAt(screen, layout.legend, 1, textColour, "Wo a b c nicht in die Spalte passen, steht c allein."_cp437);
+    printIn(screen, layout.legend, 1, textColour, "Wo a b c nicht in die Spalte passen, steht c allein."_cp437);
   }
 }

@@ -22,16 +22,7 @@ namespace {
 constexpr double headingColour = 15;
 constexpr double pathColour = 11;
 
-// As the pass lines write it: a blank, then up to 24 digits or the 18-digit exponent form.
-std::string number(const Whole& value) { return std::string(wholeNumberText(value, 24, 18).view()); }
-std::string bare(const Whole& value) { return number(value).substr(1); }
-
-double colourOf(char letter) { return figureColour(seqColourOf(letter)); }
-
-char letterOf(const EuclidPair& pair) {
-  const auto step = parentOf(pair);
-  return step ? step->letter : 'E';
-}
+std::string bare(const Whole& value) { return wholeText(value).substr(1); }
 
 // By the order of Side and of MnRule.
 std::string_view sideName(Side side) { return std::string_view("abc").substr(static_cast<std::size_t>(side), 1); }
@@ -44,29 +35,29 @@ std::string_view ruleText(MnRule rule) {
 // The label and the triple's numbers, a comma after them.
 FlowLine tripleLine(std::string_view label, const Triple& triple, double colour) {
   return {{std::string(label), colour},
-          {number(triple.a), colour},
-          {number(triple.b), colour},
-          {joined(number(triple.c), ","_cp437), colour}};
+          {wholeText(triple.a), colour},
+          {wholeText(triple.b), colour},
+          {joined(wholeText(triple.c), ","_cp437), colour}};
 }
 
 FlowGroup sides(const TripleFacts& facts) {
   const Triple& t = facts.triple;
-  const std::string m = number(facts.pair.m);
-  const std::string n = number(facts.pair.n);
-  const double colour = colourOf(letterOf(facts.pair));
+  const std::string m = wholeText(facts.pair.m);
+  const std::string n = wholeText(facts.pair.n);
+  const double colour = letterColour(facts.parent ? facts.parent->letter : 'E');
   return {
       {{std::string("Steckbrief:"_cp437), headingColour},
        {joined(" m ="_cp437, m, ","_cp437)},
        {joined(" n ="_cp437, n)}},
       {{std::string("a = m² - n²"_cp437)},
        {joined(" ="_cp437, m, "² -"_cp437, n, "²"_cp437)},
-       {joined(" ="_cp437, number(t.a)), colour}},
+       {joined(" ="_cp437, wholeText(t.a)), colour}},
       {{std::string("b = 2mn"_cp437)},
        {joined(" = 2*"_cp437, bare(facts.pair.m), "*"_cp437, bare(facts.pair.n))},
-       {joined(" ="_cp437, number(t.b)), colour}},
+       {joined(" ="_cp437, wholeText(t.b)), colour}},
       {{std::string("c = m² + n²"_cp437)},
        {joined(" ="_cp437, m, "² +"_cp437, n, "²"_cp437)},
-       {joined(" ="_cp437, number(t.c)), colour}},
+       {joined(" ="_cp437, wholeText(t.c)), colour}},
   };
 }
 
@@ -79,19 +70,19 @@ FlowLine wayLine(std::string label, bool none, const auto& shortened) {
 FlowGroup ways(const TripleFacts& facts) {
   const bool base = facts.depth == 0;
   return {
-      wayLine(joined("Tiefe"_cp437, number(facts.depth), ", Weg von 3, 4, 5:"_cp437), base,
+      wayLine(joined("Tiefe"_cp437, wholeText(facts.depth), ", Weg von 3, 4, 5:"_cp437), base,
               [&](std::size_t width) { return pathText(facts.path, width); }),
       wayLine(std::string("Weg im Baum von Price:"_cp437), base,
               [&](std::size_t width) { return digitsText(facts.pricePath, width); }),
   };
 }
 
-std::string pairText(const EuclidPair& pair) { return joined(number(pair.m), ","_cp437, number(pair.n)); }
+std::string pairText(const EuclidPair& pair) { return joined(wholeText(pair.m), ","_cp437, wholeText(pair.n)); }
 
 FlowLine parentLine(const TripleFacts& facts) {
   if (!facts.parent) return {{std::string("Vorgänger: keiner, 3, 4, 5 ist die Wurzel des Baums"_cp437)}};
   const Neighbour& parent = *facts.parent;
-  const double colour = colourOf(letterOf(parent.pair));
+  const double colour = letterColour(letterThatMade(parent.pair));
   FlowLine line = tripleLine("Vorgänger"_cp437, parent.triple, colour);
   line.push_back({joined(" m, n ="_cp437, pairText(parent.pair), ";"_cp437), colour});
   line.push_back({joined(" "_cp437, std::string_view(&parent.letter, 1), " macht daraus"_cp437), colour});
@@ -100,7 +91,7 @@ FlowLine parentLine(const TripleFacts& facts) {
 }
 
 FlowLine childLine(const Neighbour& child) {
-  const double colour = colourOf(child.letter);
+  const double colour = letterColour(child.letter);
   FlowLine line = tripleLine(joined(std::string_view(&child.letter, 1), "-Kind"_cp437), child.triple, colour);
   line.push_back({joined(" m, n = "_cp437, ruleText(child.rule), " ="_cp437, pairText(child.pair)), colour});
   return line;
@@ -149,9 +140,9 @@ FlowGroup measures(const TripleFacts& facts, const SideFactors& factors) {
   FlowGroup group{
       {{joined("3 teilt "_cp437, sideName(facts.byThree), ", 4 teilt "_cp437, sideName(facts.byFour),
                ", 5 teilt "_cp437, sideName(facts.byFive))}},
-      {{joined("Fläche ab/2 ="_cp437, number(facts.area), " (durch 6 teilbar),"_cp437)},
-       {joined(" Umfang a + b + c ="_cp437, number(facts.perimeter), ","_cp437)},
-       {joined(" Inkreisradius r = n(m - n) ="_cp437, number(facts.inradius))}},
+      {{joined("Fläche ab/2 ="_cp437, wholeText(facts.area), " (durch 6 teilbar),"_cp437)},
+       {joined(" Umfang a + b + c ="_cp437, wholeText(facts.perimeter), ","_cp437)},
+       {joined(" Inkreisradius r = n(m - n) ="_cp437, wholeText(facts.inradius))}},
   };
   addPrimes(group, factors);
   return group;

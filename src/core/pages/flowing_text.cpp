@@ -45,10 +45,7 @@ void writeFlowing(Screen& screen, const std::vector<FlowGroup>& groups) {
   const int gaps = static_cast<int>(groups.size()) - 1;
   const bool spaced = needed + gaps <= lastFlowRow - firstFlowRow + 1;
   const auto put = [&screen](int row, int column, std::string_view text, double colour) {
-    if (row > lastFlowRow) return;
-    setTextCursor(screen, row, column);
-    setColour(screen, colour);
-    printText(screen, text);
+    if (row <= lastFlowRow) printAt(screen, row, column, colour, text);
   };
   int row = firstFlowRow;
   for (const FlowGroup& group : groups) {

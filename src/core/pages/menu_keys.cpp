@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "pages/menu.h"
+#include "screen/frame.h"
 
 namespace {
 
@@ -13,9 +14,8 @@ namespace {
 // after it may hold the mode digit.
 bool showsWord(const TextShadow& text, int first, std::string_view word) {
   for (std::size_t i = 0; i < word.size() && i < menuWordColumns; ++i) {
-    const TextCell& cell = text[static_cast<std::size_t>(first - 1) + i];
     const int colour = i == 0 ? hotLetterColour : menuWordColour;
-    if (!cell.written || cell.character != static_cast<unsigned char>(word[i]) || cell.colour != colour) return false;
+    if (!cellShows(cellAt(text, 1, first + static_cast<int>(i)), word[i], colour)) return false;
   }
   return true;
 }

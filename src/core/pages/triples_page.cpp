@@ -134,21 +134,13 @@ std::string columnsText(const Cells& cells, const Columns& columns) {
   return text.append(gapBeforePath, ' ');
 }
 
-void printAt(Screen& screen, int row, double colour, std::string_view text) {
-  setTextCursor(screen, row, 1);
-  setColour(screen, colour);
-  printText(screen, text);
-}
-
 void printRow(Screen& screen, int row, const ListRow& listRow, const Columns& columns) {
   const RunPath& path = listRow.triple->path;
   const Cells cells{listRow.cells[0], listRow.cells[1], listRow.cells[2], listRow.cells[3], listRow.cells[4]};
   // A row in the colour of the step that made its triple, as the pass lines are.
-  const double colour = figureColour(seqColourOf(path.empty() ? 'E' : path.back().letter));
-  printAt(screen, row, colour, joined(columnsText(cells, columns), pathText(path, columns.pathWidth)));
+  const double colour = letterColour(path.empty() ? 'E' : path.back().letter);
+  printAt(screen, row, 1, colour, joined(columnsText(cells, columns), pathText(path, columns.pathWidth)));
 }
-
-std::string wholeText(const Whole& number) { return std::string(wholeNumberText(number, 24, 18).view()); }
 
 PickedTriple refused(std::string line) { return {std::nullopt, std::move(line)}; }
 
@@ -185,22 +177,22 @@ bool isBlank(std::string_view line) { return line.find_first_not_of(' ') == std:
 void showTriplesPage(Screen& screen, const Whole& number, const TriplesWith& found, std::uint64_t first) {
   clearScreen(screen);
   showMenu(screen);
-  printAt(screen, headingRow, 15, joined("Primitive Tripel mit "_cp437, number.str(), ":"_cp437));
+  printAt(screen, headingRow, 1, 15, joined("Primitive Tripel mit "_cp437, number.str(), ":"_cp437));
   const std::vector<TripleWith> triples = found.rows(first, triplesPerPage);
   std::vector<ListRow> rows = listRows(triples, first);
   const Columns columns = layOut(rows);
-  printAt(screen, labelRow, 7, joined(columnsText(labels, columns), "Weg von 3, 4, 5"_cp437));
+  printAt(screen, labelRow, 1, 7, joined(columnsText(labels, columns), "Weg von 3, 4, 5"_cp437));
   for (std::size_t i = 0; i < rows.size(); ++i) printRow(screen, firstListRow + static_cast<int>(i), rows[i], columns);
   if (found.order() == TripleOrder::byPrimeSubsets) {
-    printAt(screen, orderRow, 7,
+    printAt(screen, orderRow, 1, 7,
             "Zu viele zum Sortieren: erst mit ihr als c, dann als Schenkel, nach Primteilern"_cp437);
   }
   const std::uint64_t after = found.count() - std::min(found.count(), first + rows.size());
   if (after > 0) {
-    printAt(screen, moreRow, 7,
+    printAt(screen, moreRow, 1, 7,
             joined("... und "_cp437, std::to_string(after), " weitere; Enter zeigt die nächsten"_cp437));
   } else if (first > 0) {
-    printAt(screen, moreRow, 7, "Enter zeigt wieder die ersten"_cp437);
+    printAt(screen, moreRow, 1, 7, "Enter zeigt wieder die ersten"_cp437);
   }
 }
 
@@ -217,7 +209,7 @@ PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number) {
     setColour(screen, 15);
     const auto line = inputLine(screen, host, "Nummer? "_cp437);
     if (!line) {
-      printAt(screen, askRow, 15, std::string(textColumns - 1, ' '));
+      printAt(screen, askRow, 1, 15, std::string(textColumns - 1, ' '));
       return {};
     }
     if (isBlank(*line)) {

@@ -49,19 +49,16 @@ void readCommand(Program& program) {
 
 void changeMode(Program& program, int mode) {
   program.state.mode = mode;
-  clearScreen(program.screen);
-  showMenu(program.screen);
   drawCurrentTriple(program);
 }
 
-// C, M, the mode digits and N: they set up the screen, the mode or the entry before anything is shown.
+// C, M, the mode digits and N: they set up the command, the mode or the entry before anything is shown.
+// C runs as E, whose drawing clears the screen as every drawing does.
 void runSetUpCommand(Program& program) {
   ProgramState& state = program.state;
   const std::string& command = state.currentCommand;
   if (command == "C") {
     state.currentCommand = "E";
-    clearScreen(program.screen);
-    showMenu(program.screen);
   } else if (command == "M") {
     changeMode(program, state.mode % 5 + 1);
   } else if (command.size() == 1 && command[0] >= '1' && command[0] <= '5') {

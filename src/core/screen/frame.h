@@ -32,3 +32,12 @@ struct TextCell {
 };
 
 using TextShadow = std::array<TextCell, textRows * textColumns>;
+
+// Rows and columns count from 1 and lie in the grid.
+inline const TextCell& cellAt(const TextShadow& text, int row, int column) {
+  return text[static_cast<std::size_t>((row - 1) * textColumns + column - 1)];
+}
+
+inline bool cellShows(const TextCell& cell, char character, int colour) {
+  return cell.written && cell.character == static_cast<unsigned char>(character) && cell.colour == colour;
+}

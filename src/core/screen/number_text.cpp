@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #include "screen/cp437.h"
@@ -16,18 +15,13 @@ namespace {
 
 constexpr int mostDigits = 18;
 
-void put(NumberText& text, std::string_view part) {
-  std::memcpy(text.characters + text.length, part.data(), part.size());
-  text.length += static_cast<int>(part.size());
-}
-
 // printf's %G: fixed below 10^digits and from 0.0001 on, exponent form otherwise, no trailing zeros.
 // The old screen writes fractions without their leading zero: .5, not 0.5.
 void putMagnitude(NumberText& text, double magnitude, int digits) {
   char written[32];
   const int length = std::snprintf(written, sizeof written, "%.*G", digits, magnitude);
   const std::string_view form(written, static_cast<std::size_t>(length));
-  put(text, form.starts_with("0.") ? form.substr(1) : form);
+  text.append(form.starts_with("0.") ? form.substr(1) : form);
 }
 
 }  // namespace
@@ -35,12 +29,12 @@ void putMagnitude(NumberText& text, double magnitude, int digits) {
 NumberText formatNumber(double value, int significantDigits) {
   NumberText text;
   if (std::isnan(value)) {
-    put(text, " NaN");
+    text.append(" NaN");
     return text;
   }
-  put(text, value < 0 ? "-" : " ");
+  text.append(value < 0 ? "-" : " ");
   if (std::isinf(value)) {
-    put(text, "∞"_cp437);
+    text.append("∞"_cp437);
   } else {
     putMagnitude(text, std::fabs(value), std::clamp(significantDigits, 1, mostDigits));
   }

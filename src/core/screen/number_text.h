@@ -12,6 +12,11 @@ struct NumberText {
   char characters[40]{};
   int length = 0;
   std::string_view view() const { return {characters, static_cast<std::size_t>(length)}; }
+  // `part` fits in what is left of the characters.
+  void append(std::string_view part) {
+    part.copy(characters + length, part.size());
+    length += static_cast<int>(part.size());
+  }
 };
 
 // A blank or "-", then up to `significantDigits` (1 to 18) significant digits as printf's %G writes

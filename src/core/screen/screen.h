@@ -55,6 +55,8 @@ void setColour(Screen& screen, int foreground, int background);
 // Rows and columns out of the grid are held at its edge.
 void setTextCursor(Screen& screen, int row, int column);
 void printText(Screen& screen, std::string_view text);
+// The cursor and the colour set, then the text printed.
+void printAt(Screen& screen, int row, int column, int colour, std::string_view text);
 void endLine(Screen& screen);
 void nextZone(Screen& screen);
 int textRow(const Screen& screen);

@@ -10,3 +10,6 @@ constexpr int seqColourOf(char letter) { return letter == 'S' ? 7 : letter == 'A
 // A triple's figures and its pass line show in 8 + its sequence's code: white for S, light green for
 // A, light red for D, light grey for the base.
 constexpr int figureColour(int seqColour) { return 8 + seqColour; }
+
+// The figure colour of the sequence a letter names.
+constexpr int letterColour(char letter) { return figureColour(seqColourOf(letter)); }

@@ -83,6 +83,12 @@ void printText(Screen& screen, std::string_view text) {
   while (!text.empty()) text = putRun(screen, text);
 }
 
+void printAt(Screen& screen, int row, int column, int colour, std::string_view text) {
+  setTextCursor(screen, row, column);
+  setColour(screen, colour);
+  printText(screen, text);
+}
+
 void endLine(Screen& screen) {
   TextCursor& cursor = screen.textCursor;
   cursor.column = 1;

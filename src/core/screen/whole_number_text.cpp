@@ -16,10 +16,6 @@ namespace {
 constexpr std::uint64_t tenTo19 = 10'000'000'000'000'000'000u;
 constexpr double log10Of2 = 0.301029995663981195;
 
-void put(NumberText& text, std::string_view part) {
-  for (const char character : part) text.characters[text.length++] = character;
-}
-
 // The digits of a value of up to 128 bits, with no heap memory: 19 at a time from the low end, the rest
 // by to_chars.
 std::string_view digitsOf(const Whole& value, char (&out)[40]) {
@@ -68,15 +64,15 @@ void putExponentForm(NumberText& text, std::string_view digits, int significant,
   }
   int length = significant;
   while (length > 1 && kept[length - 1] == '0') --length;
-  put(text, {kept, 1});
+  text.append({kept, 1});
   if (length > 1) {
-    put(text, ".");
-    put(text, {kept + 1, static_cast<std::size_t>(length - 1)});
+    text.append(".");
+    text.append({kept + 1, static_cast<std::size_t>(length - 1)});
   }
-  put(text, exponent < 10 ? "E+0" : "E+");
+  text.append(exponent < 10 ? "E+0" : "E+");
   char exponentDigits[12];
   const char* end = std::to_chars(exponentDigits, exponentDigits + 12, exponent).ptr;
-  put(text, {exponentDigits, static_cast<std::size_t>(end - exponentDigits)});
+  text.append({exponentDigits, static_cast<std::size_t>(end - exponentDigits)});
 }
 
 }  // namespace
@@ -86,9 +82,9 @@ NumberText wholeNumberText(const Whole& value, int wholeDigits, int significantD
   int dropped = 0;
   const std::string_view digits = leadingDigits(value, significantDigits, leading, dropped);
   NumberText text;
-  put(text, " ");
+  text.append(" ");
   if (dropped == 0 && digits.size() <= static_cast<std::size_t>(wholeDigits)) {
-    put(text, digits);
+    text.append(digits);
   } else {
     putExponentForm(text, digits, significantDigits, static_cast<int>(digits.size()) - 1 + dropped);
   }

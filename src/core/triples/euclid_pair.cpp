@@ -83,3 +83,8 @@ std::optional<ParentStep> parentOf(const EuclidPair& pair) {
   const char letter = letterOfRule(*rule, parent);
   return ParentStep{std::move(parent), *rule, letter};
 }
+
+char letterThatMade(const EuclidPair& pair) {
+  const auto step = parentOf(pair);
+  return step ? step->letter : 'E';
+}

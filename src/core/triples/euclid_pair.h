@@ -55,3 +55,5 @@ struct ParentStep {
 };
 // Nothing at 2, 1.
 std::optional<ParentStep> parentOf(const EuclidPair& pair);
+// The letter of the step that made `pair`; E at 2, 1, which no step made.
+char letterThatMade(const EuclidPair& pair);

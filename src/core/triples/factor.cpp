@@ -7,8 +7,10 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -131,14 +133,28 @@ std::vector<PrimePower> grouped(std::vector<Whole> primes) {
   return powers;
 }
 
-}  // namespace
-
-Factorization factor(const Whole& n, WorkBudget& budget) {
-  if (n < 1 || n >= tenToTheMaxDigits()) return {};
-  std::vector<Whole> primes;
+// The primes of n go to `primes`, unless the status says otherwise.
+FactorStatus addPrimes(const Whole& n, WorkBudget& budget, std::vector<Whole>& primes) {
+  if (n < 1 || n >= tenToTheMaxDigits()) return FactorStatus::tooLarge;
   const auto rest = withoutSmallPrimes(n, budget, primes);
   const bool whole = rest && split(Wide(*rest), budget, primes);
-  if (budget.interrupted()) return {FactorStatus::interrupted, {}};
-  if (!whole) return {};
+  if (budget.interrupted()) return FactorStatus::interrupted;
+  return whole ? FactorStatus::factored : FactorStatus::tooLarge;
+}
+
+Factorization factorParts(std::span<const Whole> parts, WorkBudget& budget) {
+  std::vector<Whole> primes;
+  for (const Whole& part : parts) {
+    const FactorStatus status = addPrimes(part, budget, primes);
+    if (status != FactorStatus::factored) return {status, {}};
+  }
   return {FactorStatus::factored, grouped(std::move(primes))};
+}
+
+}  // namespace
+
+Factorization factor(const Whole& n, WorkBudget& budget) { return factorParts({&n, 1}, budget); }
+
+Factorization factor(std::initializer_list<Whole> parts, WorkBudget& budget) {
+  return factorParts({parts.begin(), parts.size()}, budget);
 }

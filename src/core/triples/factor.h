@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "triples/triple.h"
@@ -32,3 +33,6 @@ inline constexpr int maxFactorDigits = 40;
 // The primes of n: below 2^64 always, past the budget's limit if need be; above it when trial
 // division, Pollard-Brent and a Miller-Rabin test find them within the budget.
 Factorization factor(const Whole& n, WorkBudget& budget);
+// The primes of the product of `parts`, each factored in turn with the one budget; the first part not
+// factored gives the status.
+Factorization factor(std::initializer_list<Whole> parts, WorkBudget& budget);

@@ -3,10 +3,8 @@
 
 #include "triples/triple_facts.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <utility>
-#include <vector>
 
 #include "triples/price_path.h"
 
@@ -18,27 +16,6 @@ Side sideDividedBy(const Triple& triple, unsigned divisor) {
   if (integer_modulus(triple.a, divisor) == 0) return Side::oddLeg;
   if (integer_modulus(triple.b, divisor) == 0) return Side::evenLeg;
   return Side::hypotenuse;
-}
-
-// The primes of a product of coprime or overlapping parts, each factored in turn with one budget.
-Factorization factorProduct(std::initializer_list<Whole> parts, std::uint64_t work, const WorkHook& hook) {
-  WorkBudget budget(work, hook);
-  std::vector<PrimePower> primes;
-  for (const Whole& part : parts) {
-    Factorization factors = factor(part, budget);
-    if (factors.status != FactorStatus::factored) return {factors.status, {}};
-    primes.insert(primes.end(), factors.primes.begin(), factors.primes.end());
-  }
-  std::sort(primes.begin(), primes.end(), [](const PrimePower& x, const PrimePower& y) { return x.prime < y.prime; });
-  std::vector<PrimePower> merged;
-  for (PrimePower& power : primes) {
-    if (!merged.empty() && merged.back().prime == power.prime) {
-      merged.back().exponent += power.exponent;
-    } else {
-      merged.push_back(std::move(power));
-    }
-  }
-  return {FactorStatus::factored, std::move(merged)};
 }
 
 }  // namespace
@@ -74,7 +51,8 @@ SideFactors factorSides(const EuclidPair& pair, std::uint64_t workEach, const Wo
   bool stopped = false;
   const auto factorSide = [&](std::initializer_list<Whole> parts) {
     if (stopped) return Factorization{FactorStatus::interrupted, {}};
-    Factorization factors = factorProduct(parts, workEach, hook);
+    WorkBudget budget(workEach, hook);
+    Factorization factors = factor(parts, budget);
     stopped = factors.status == FactorStatus::interrupted;
     return factors;
   };
