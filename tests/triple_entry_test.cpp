@@ -32,7 +32,7 @@ struct EntryCase {
 std::set<int> textColours(const TextShadow& text, int row) {
   std::set<int> colours;
   for (int column = 1; column <= textColumns; ++column) {
-    const TextCell& cell = text[static_cast<std::size_t>((row - 1) * textColumns + column - 1)];
+    const TextCell& cell = cellAt(text, row, column);
     if (cell.written && cell.character != ' ') colours.insert(cell.colour);
   }
   return colours;

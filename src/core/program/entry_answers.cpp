@@ -27,12 +27,12 @@ constexpr std::size_t reductionRoom = 2 * textColumns - 1 - 3;
 
 using Answer = std::variant<EntryAnswer, EntryRefusal, EntryPick>;
 
-std::string wholeText(double value) { return std::to_string(static_cast<long long>(value)); }
+std::string integerText(double value) { return std::to_string(static_cast<long long>(value)); }
 
 // Names the rule that refused the entry, with m and n as the rules made them.
 std::string mnRefusal(const MNRefusal& refusal) {
-  const std::string m = wholeText(refusal.entry.m);
-  const std::string n = wholeText(refusal.entry.n);
+  const std::string m = integerText(refusal.entry.m);
+  const std::string n = integerText(refusal.entry.n);
   std::string text(refusal.nMoved ? "n wird " + n + std::string(" (andere Parität als m), "_cp437) : "");
   switch (refusal.rule) {
     case MNRule::decimalNumbers:
@@ -61,10 +61,7 @@ std::string numberText(double value) { return std::string(formatNumber(value, 15
 // The pass lines' form, which writes a number of up to 24 digits whole.
 std::string tripleText(const Triple& triple) {
   std::string text;
-  for (const Whole* number : {&triple.a, &triple.b, &triple.c}) {
-    text += wholeNumberText(*number, 24, 18).view();
-    text += " ";
-  }
+  for (const Whole* number : {&triple.a, &triple.b, &triple.c}) text += wholeText(*number) + " ";
   return text;
 }
 

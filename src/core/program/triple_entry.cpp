@@ -43,9 +43,7 @@ class FullNote {
     std::copy_n(rowCells(screen), saved_->cells.size(), saved_->cells.begin());
     const TextCursor cursor = screen.textCursor;
     const int colour = screen.textColour;
-    setTextCursor(screen, noteRow, 1);
-    setColour(screen, messageColour);
-    printText(screen, fullNote);
+    printAt(screen, noteRow, 1, messageColour, fullNote);
     setColour(screen, colour);
     screen.textCursor = cursor;
   }

@@ -7,10 +7,10 @@
 
 std::vector<std::string> frameTextLines(const TextShadow& shadow) {
   std::vector<std::string> lines;
-  for (int row = 0; row < textRows; ++row) {
+  for (int row = 1; row <= textRows; ++row) {
     std::string line;
-    for (int column = 0; column < textColumns; ++column) {
-      const TextCell& cell = shadow[static_cast<std::size_t>(row * textColumns + column)];
+    for (int column = 1; column <= textColumns; ++column) {
+      const TextCell& cell = cellAt(shadow, row, column);
       line += cell.written && cell.character != 0 ? static_cast<char>(cell.character) : ' ';
     }
     line.erase(line.find_last_not_of(' ') + 1);
