@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { startServer } from '../../web/serve.mjs';
 import {
   assertSameFrame, assertShows, canvasPixels, cellCentre, headlessFrame, headlessRows, openPage, phone, profileBrowser,
-  scratchFolder, shared, slowness, stateOf, statesFor, stepLimit, waitForState, webDir,
+  newContext, patience, scratchFolder, shared, stateOf, statesFor, stepLimit, waitForState, webDir,
 } from './page_lib.mjs';
 
 // The tests run side by side, each in a browser context of its own.
@@ -247,14 +247,14 @@ describe('the page as an app', { concurrency: true }, () => {
   }
 
   test('the address holds the picture', { concurrency: true }, (t) => Promise.all([
-    t.test('#keys=B4 shows B4 after the title, then names its way', stepLimit, async (session) => {
+    t.test('#keys=B4 shows B4 after the title, then names its way', async (session) => {
       const { page, problems } = await openPage(session, {}, '/index.html#keys=B4');
       await waitForState(page, 'waiting');
       await assertShows(page, 'B4');
       assert.equal(await fragment(page), '#keys=4SADAD');
       assert.deepEqual(problems, []);
     }),
-    t.test('a walk\'s keys are typed one at a time, as the headless host types them', stepLimit, async (session) => {
+    t.test('a walk\'s keys are typed one at a time, as the headless host types them', async (session) => {
       const { page, problems } = await openPage(session, {}, `/#keys=${encodeURIComponent('[a]SSS<Esc>')}`);
       await waitForState(page, 'waiting');
       await assertShows(page, '[a]SSS<Esc>');
@@ -293,9 +293,8 @@ describe('the page as an app', { concurrency: true }, () => {
       { what: 'bad percent-encoding', keys: 'B%E0%A4%A', line: /not percent-encoded/ },
       { what: 'a NUL, as the headless host refuses it', keys: 'B%00S',
         line: /U\+0000 is outside code page 437 at script character 2/ },
-    ].map((bad) => t.test(`#keys with ${bad.what} is ignored with one line`, stepLimit, async (session) => {
-      const context = await shared.browser.newContext();
-      session.after(() => context.close());
+    ].map((bad) => t.test(`#keys with ${bad.what} is ignored with one line`, async (session) => {
+      const context = await newContext(session);
       const page = await context.newPage();
       const lines = consoleLines(page);
       await page.goto(`${shared.origin}/#keys=${bad.keys}`);
@@ -369,14 +368,14 @@ describe('the page as an app', { concurrency: true }, () => {
     }),
   ]));
 
-  test('offline after one visit, and installable', stepLimit, async (t) => {
+  test('offline after one visit, and installable', async (t) => {
     const ownServer = await startServer(webDir, 0);
     const origin = `http://127.0.0.1:${ownServer.address().port}`;
     const context = await profileBrowser(t);
     const page = await context.newPage();
     await page.goto(`${origin}/`);
     await waitForState(page, 'waiting');
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 * slowness });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: patience });
     await t.test('the browser finds nothing against installing it', async () => {
       const devTools = await context.newCDPSession(page);
       const { installabilityErrors } = await devTools.send('Page.getInstallabilityErrors');
@@ -402,19 +401,21 @@ describe('the page as an app', { concurrency: true }, () => {
       `-DFILES=${files.join(';')}`, '-P', source('cmake/service_worker.cmake')]);
   }
 
-  test('a new build replaces the cached one', stepLimit, async (t) => {
+  test('a new build replaces the cached one', async (t) => {
     const folder = scratchFolder('web');
     cpSync(webDir, folder, { recursive: true });
     const ownServer = await startServer(folder, 0);
     const context = await profileBrowser(t);
     const page = await context.newPage();
     await page.goto(`http://127.0.0.1:${ownServer.address().port}/`);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 * slowness });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: patience });
     const [oldCache] = await page.evaluate(() => caches.keys());
     appendFileSync(join(folder, 'start.js'), '\nwindow.newBuild = true;\n');
     nameCache(folder);
     await page.reload();
+    const deadline = Date.now() + patience;
     for (let names = [oldCache]; names.length !== 1 || names[0] === oldCache; await page.waitForTimeout(50)) {
+      assert.ok(Date.now() < deadline, `the caches are still ${JSON.stringify(names)}`);
       names = await page.evaluate(() => caches.keys());
     }
     ownServer.closeAllConnections();
@@ -427,9 +428,8 @@ describe('the page as an app', { concurrency: true }, () => {
   test('opened as a file, the page says to serve it, in its language', { concurrency: true }, (t) => Promise.all([
     { locale: 'de-DE', line: /^Diese Seite läuft nur über einen Webserver, nicht als Datei: .*make serve/ },
     { locale: 'en-US', line: /^This page runs only from a web server, not as a file: .*make serve/ },
-  ].map((language) => t.test(language.locale, stepLimit, async (session) => {
-    const context = await shared.browser.newContext({ locale: language.locale });
-    session.after(() => context.close());
+  ].map((language) => t.test(language.locale, async (session) => {
+    const context = await newContext(session, { locale: language.locale });
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
@@ -461,7 +461,7 @@ describe('the page as an app', { concurrency: true }, () => {
 
   test('the page speaks German to a German browser and English to every other', { concurrency: true },
     (t) => Promise.all([['de-DE', 'de'], ['de-AT', 'de'], ['en-US', 'en'], ['fr-FR', 'en']].map(([locale, language]) =>
-      t.test(locale, stepLimit, async (session) => {
+      t.test(locale, async (session) => {
         const { page, problems } = await openPage(session, { locale });
         await waitForState(page, 'waiting');
         await assertSpeaks(page, language);

@@ -15,7 +15,7 @@ function dayText(time) {
 }
 
 describe('the picture out of the page', { concurrency: true }, () => {
-  test('"Bild speichern" downloads the frame, the same as the headless PNG', stepLimit, async (t) => {
+  test('"Bild speichern" downloads the frame, the same as the headless PNG', async (t) => {
     const { page, problems } = await openPage(t, { acceptDownloads: true });
     await waitForState(page, 'waiting');
     for (const key of ['B', '4']) {

@@ -28,10 +28,16 @@ const width = 640;
 const height = 480;
 
 // The pages of a file run side by side, so on a machine of few cores each waits longer.
-export const slowness = Math.max(1, Math.ceil(8 / availableParallelism()));
+const slowness = Math.max(1, Math.ceil(8 / availableParallelism()));
 
-// A page that never gives the browser a turn takes no keys at all: each step fails after this long instead.
-export const stepLimit = { timeout: 30000 * slowness };
+// How long one wait may take. The suites run side by side with the sanitizer build and the fuzzers,
+// and a page's load and title then take many times what they take alone, so only a page that hangs
+// should reach this: one that never gives the browser a turn takes no keys at all.
+export const patience = 60000 * slowness;
+
+// A step of a test, a few waits. A test that opens its page and then goes through steps has no limit
+// of its own: each of its waits has one.
+export const stepLimit = { timeout: 2 * patience };
 
 // The server and the browser of this test file, there once `before` has run.
 export const shared = { origin: '', browser: null };
@@ -60,12 +66,18 @@ export function scratchFolder(name) {
   return folder;
 }
 
-// A browser of its own with a profile in the scratch folder, closed after the test `t`.
-export async function profileBrowser(t) {
-  const context = await launchChromiumProfile(scratchFolder('profile'));
+// `context`, closed after the test `t`, its waits given the same patience.
+function keptFor(t, context) {
   t.after(() => context.close());
+  context.setDefaultTimeout(patience);
   return context;
 }
+
+// A browser of its own with a profile in the scratch folder, closed after the test `t`.
+export const profileBrowser = async (t) => keptFor(t, await launchChromiumProfile(scratchFolder('profile')));
+
+// A context of the shared browser, closed after the test `t`.
+export const newContext = async (t, options) => keptFor(t, await shared.browser.newContext(options));
 
 function runHeadless(script, outputs) {
   execFileSync(headless, ['--headless', '--keys', script, ...outputs], { stdio: ['ignore', 'ignore', 'inherit'] });
@@ -99,15 +111,12 @@ export function headlessRows(script) {
 // A page of its own browser context, in German unless `options` name another locale; `problems`
 // collects page errors, console errors and requests that leave the page's server.
 export async function openPage(t, options = {}, path = '/') {
-  const context = await shared.browser.newContext({
-    viewport: { width: 1300, height: 980 }, locale: 'de-DE', ...options,
-  });
+  const context = await newContext(t, { viewport: { width: 1300, height: 980 }, locale: 'de-DE', ...options });
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => message.type() === 'error' && problems.push(`console: ${message.text()}`));
   page.on('request', (request) => request.url().startsWith(shared.origin) || problems.push(`request: ${request.url()}`));
-  t.after(() => context.close());
   await page.goto(`${shared.origin}${path}`);
   return { page, problems, context };
 }
@@ -129,7 +138,7 @@ export const stateOf = (page) => page.evaluate(() => document.getElementById('sc
 
 export function waitForState(page, state) {
   return page.waitForFunction((expected) => document.getElementById('screen').dataset.state === expected, state, {
-    timeout: 20000 * slowness,
+    timeout: patience,
   });
 }
 
