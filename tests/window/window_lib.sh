@@ -156,10 +156,12 @@ close_window() {
   expect_end
 }
 
-# Expects the program to end within 5 s with status $1 (by default 0).
+# Expects the program to end with status $1 (by default 0). It ends at once, but a sanitizer build
+# gives back its memory as it goes, and with the suites side by side that has taken more than 5 s:
+# only a program that goes on running should reach the minute.
 expect_end() {
   local status=0
-  for _ in $(seq 100); do
+  for _ in $(seq 1200); do
     kill -0 "$program" 2>/dev/null || break
     sleep 0.05
   done
