@@ -17,11 +17,7 @@ const char* const modeOneHint = "                           Je 8 Tripel bilden R
 const std::string endOverHint = " - Ende -" + std::string(modeOneHint).substr(9);
 
 // S steps whose walks a key stops after their first pass, so that the screen shows one pass line.
-std::string sStepsStopped(int count) {
-  std::string script;
-  for (int i = 0; i < count; ++i) script += "[SX]";
-  return script;
-}
+std::string sStepsStopped(int count) { return repeated("[SX]", count); }
 
 TEST(CommandLoop, KeyScriptsGiveTheseRows) {
   const ScriptCase cases[] = {
@@ -103,9 +99,7 @@ TEST(CommandLoop, WalkLimitEndsLongWalks) {
 }
 
 TEST(CommandLoop, KeysDuringEveryDeepDrawingKeepTheLoopAlive) {
-  std::string script;
-  for (int i = 0; i < 210; ++i) script += "[SX]";
-  const HeadlessResult result = runKeyScript(script + "E2Q", "2024-03-05", 2000);
+  const HeadlessResult result = runKeyScript(sStepsStopped(210) + "E2Q", "2024-03-05", 2000);
   EXPECT_EQ(result.exitStatus, 0) << result.errors;
   EXPECT_EQ(result.textLines.at(28), " - Ende -");
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hosts/headless/headless_session.h"
@@ -16,6 +17,13 @@ struct Row {
   int row;
   std::string text;
 };
+
+// The keys `keys` typed `count` times over.
+inline std::string repeated(std::string_view keys, int count) {
+  std::string script;
+  for (int i = 0; i < count; ++i) script += keys;
+  return script;
+}
 
 struct ScriptCase {
   const char* name;

@@ -23,12 +23,6 @@ namespace {
 const char* const baseLine = "E 3 4 5 =>";
 const char* const labels65 = "Nr.   a    b    c  Tiefe  Weg von 3, 4, 5";
 
-std::string enters(int count) {
-  std::string keys;
-  for (int i = 0; i < count; ++i) keys += "<Enter>";
-  return keys;
-}
-
 TEST(TriplesPage, ListsForOneNumber) {
   const ScriptCase cases[] = {
       {"1 has a reason of its own",
@@ -98,17 +92,17 @@ TEST(TriplesPage, ListsForOneNumber) {
        {{4, " 25   81966806637943 1017795743680824 1021090952484265     53  ASADAAAADD...(53)"},
         {29, "... und 976 weitere; Enter zeigt die nächsten"}}},
       {"the legs' huge numbers take shorter forms, column by column",
-       "N1021090952484265<Enter>" + enters(41),
+       "N1021090952484265<Enter>" + repeated("<Enter>", 41),
        {{3, " Nr.            a              b              c        Tiefe  Weg von 3, 4, 5"},
         {4, " 985  1.02109E+15 2.20673979E+23 2.20673979E+23    216115904  AADA...(216115904)"},
         {29, "... und 16 weitere; Enter zeigt die nächsten"}}},
       {"the last page",
-       "N1021090952484265<Enter>" + enters(42),
+       "N1021090952484265<Enter>" + repeated("<Enter>", 42),
        {{19, "1024  1.02109E+15 5.21313E+29 5.21313367E+29  5.10545476E+14  A*510545476242131"},
         {20, ""},
         {29, "Enter zeigt wieder die ersten"}}},
       {"and after it the first again",
-       "N1021090952484265<Enter>" + enters(43),
+       "N1021090952484265<Enter>" + repeated("<Enter>", 43),
        {{4, "  1   7610435212937 1021062590892984 1021090952484265    187  ADDASAADDA...(187)"}}},
       {"too many to sort: the order is told",
        "N470129148462972304331447610617832215605<Enter>",
