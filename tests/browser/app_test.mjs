@@ -366,6 +366,17 @@ describe('the page as an app', { concurrency: true }, () => {
       });
       assert.deepEqual(problems, []);
     }),
+    t.test('a key before the address\'s first is used up too, and is no command', async (session) => {
+      const { page, problems } = await openPage(session, {}, '/#keys=SAD');
+      await session.test('a Q during the title ends the address, not the program', stepLimit, async () => {
+        await waitForState(page, 'pausing');
+        await page.keyboard.press('q');
+        await waitForState(page, 'waiting');
+        assert.deepEqual(await statesFor(page, 1000), ['waiting']);
+        await assertShows(page, '');
+      });
+      assert.deepEqual(problems, []);
+    }),
   ]));
 
   test('offline after one visit, and installable', async (t) => {

@@ -130,6 +130,11 @@ const std::uint8_t* BrowserHost::paperFrame() {
 }
 
 BrowserHost::TypedKey BrowserHost::typeIn(std::string key) {
+  if (replay_) {
+    replay_.reset();
+    scriptEndingKey_ = std::move(key);
+    return keyTyped;
+  }
   if (typedKeys_.size() >= mostTypedKeys) {
     quolvane_showLeftOut(static_cast<double>(mostTypedKeys));
     return keyLeftOut;
@@ -184,11 +189,13 @@ void BrowserHost::present(const Screen&) {
 bool BrowserHost::stopped() { return nextStart_.has_value(); }
 
 bool BrowserHost::keyWaiting() {
+  scriptEndingKey_.reset();
   return stopped() || userKeyWaiting() || (replay_ && replay_->typing.keyWaiting());
 }
 
 std::string BrowserHost::readKey() {
   if (stopped()) return escapeKey;
+  if (scriptEndingKey_) return *std::exchange(scriptEndingKey_, std::nullopt);
   if (userKeyWaiting()) {
     std::string key = std::move(typedKeys_.front());
     typedKeys_.pop_front();

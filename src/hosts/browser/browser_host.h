@@ -84,5 +84,9 @@ class BrowserHost final : public Host {
   // pastes and taps on the menu bar.
   std::deque<std::string> typedKeys_;
   std::optional<Replay> replay_;
+  // The key the user typed while a script was being typed. It ended the script and is used up: by the
+  // walk that polls for a key (readKey), or else at the next key wait (keyWaiting), never as a command.
+  // Whether a walk runs when it comes is a matter of milliseconds, and a Q would end the program.
+  std::optional<std::string> scriptEndingKey_;
   std::optional<PictureAddress> pictureAddress_;
 };
