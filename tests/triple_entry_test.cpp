@@ -79,6 +79,8 @@ TEST(MnEntry, EntriesGiveATripleOrChangeNothing) {
        mnRefusal + "n wird 3 (andere Parität als m), kleiner als m nötig"},
       {"a fraction", "N19.5,6<Enter>", baseLine, mnRefusal + "m muss ganz sein"},
       {"negative n", "N19,-6<Enter>", baseLine, mnRefusal + "n muss mindestens 1 sein"},
+      {"an n far below any whole number of 64 bits", "N5,-1261775000000000000001<Enter>", baseLine,
+       mnRefusal + "n muss mindestens 1 sein"},
       {"n rounds to 0", "N19,0.4<Enter>", baseLine, mnRefusal + "n muss mindestens 1 sein"},
       {"one number and a comma", "N5,<Enter>", baseLine, mnRefusal + "zwei Dezimalzahlen, etwa 19,6 oder 19 6"},
       {"one number that is not whole", "N5.5<Enter>", baseLine, mnRefusal + "zwei Dezimalzahlen, etwa 19,6 oder 19 6"},

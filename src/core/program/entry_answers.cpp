@@ -29,11 +29,12 @@ using Answer = std::variant<EntryAnswer, EntryRefusal, EntryPick>;
 
 std::string integerText(double value) { return std::to_string(static_cast<long long>(value)); }
 
-// Names the rule that refused the entry, with m and n as the rules made them.
+// Names the rule that refused the entry, with m and n as the rules made them. They are written only
+// where those rules have brought them within 0 to 100: an n below 1 may lie past any integer.
 std::string mnRefusal(const MNRefusal& refusal) {
-  const std::string m = integerText(refusal.entry.m);
-  const std::string n = integerText(refusal.entry.n);
-  std::string text(refusal.nMoved ? "n wird " + n + std::string(" (andere Parität als m), "_cp437) : "");
+  const double m = refusal.entry.m;
+  const double n = refusal.entry.n;
+  std::string text(refusal.nMoved ? "n wird " + integerText(n) + std::string(" (andere Parität als m), "_cp437) : "");
   switch (refusal.rule) {
     case MNRule::decimalNumbers:
       text = "zwei Dezimalzahlen, etwa 19,6 oder 19 6";
@@ -48,8 +49,8 @@ std::string mnRefusal(const MNRefusal& refusal) {
       text += "kleiner als m nötig"_cp437;
       break;
     case MNRule::coprime:
-      text += m + " und " + n + (refusal.nMoved ? ": Teiler " : " haben den gemeinsamen Teiler ") +
-              std::to_string(refusal.commonFactor);
+      text += integerText(m) + " und " + integerText(n) +
+              (refusal.nMoved ? ": Teiler " : " haben den gemeinsamen Teiler ") + std::to_string(refusal.commonFactor);
       break;
   }
   return std::string("Ungültige Werte m,n: "_cp437) + text;
