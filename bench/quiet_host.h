@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "screen/host.h"
+#include "platform/host.h"
 #include "screen/screen.h"
 #include "triples/triple.h"
 

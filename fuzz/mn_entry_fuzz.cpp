@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "program/triple_entry.h"
-#include "screen/host.h"
+#include "platform/host.h"
 #include "screen/screen.h"
 #include "triples/tree_path.h"
 #include "triples/typed_number.h"

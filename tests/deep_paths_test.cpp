@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_session.h"
-#include "screen/whole_number_text.h"
+#include "notation/whole_number_text.h"
 #include "test_helpers.h"
 #include "tree_matrices.h"
 #include "triples/triple.h"

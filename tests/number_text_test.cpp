@@ -10,7 +10,7 @@
 #include <string>
 
 #include "screen/screen.h"
-#include "screen/whole_number_text.h"
+#include "notation/whole_number_text.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "screen/frame.h"
-#include "screen/host.h"
+#include "platform/host.h"
 #include "screen/screen.h"
 
 using Pixels = std::array<std::uint8_t, frameWidth * frameHeight>;

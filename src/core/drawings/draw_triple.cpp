@@ -15,7 +15,7 @@
 #include "pages/menu.h"
 #include "screen/frame.h"
 #include "screen/screen.h"
-#include "screen/sequence_colours.h"
+#include "notation/sequence_colours.h"
 #include "triples/steps.h"
 #include "triples/tree_path.h"
 

@@ -4,7 +4,7 @@
 #include "drawings/commands_at.h"
 #include "drawings/mode_pictures.h"
 #include "screen/screen.h"
-#include "screen/sequence_colours.h"
+#include "notation/sequence_colours.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "drawings/mode_pictures.h"
 #include "screen/cp437.h"
 #include "screen/screen.h"
-#include "screen/sequence_colours.h"
-#include "screen/whole_number_text.h"
+#include "notation/sequence_colours.h"
+#include "notation/whole_number_text.h"
 #include "triples/steps.h"
 
 namespace {

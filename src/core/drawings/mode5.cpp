@@ -7,7 +7,7 @@
 #include "drawings/mode_pictures.h"
 #include "screen/cp437.h"
 #include "screen/screen.h"
-#include "screen/sequence_colours.h"
+#include "notation/sequence_colours.h"
 
 namespace {
 

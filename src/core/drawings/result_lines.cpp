@@ -6,8 +6,8 @@
 #include <array>
 
 #include "screen/screen.h"
-#include "screen/sequence_colours.h"
-#include "screen/whole_number_text.h"
+#include "notation/sequence_colours.h"
+#include "notation/whole_number_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "pages/branch_keys.h"
 
 #include "pages/branches_layout.h"
-#include "screen/sequence_colours.h"
+#include "notation/sequence_colours.h"
 
 namespace {
 

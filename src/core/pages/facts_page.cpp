@@ -13,8 +13,8 @@
 #include "pages/path_text.h"
 #include "screen/cp437.h"
 #include "screen/frame.h"
-#include "screen/sequence_colours.h"
-#include "screen/whole_number_text.h"
+#include "notation/sequence_colours.h"
+#include "notation/whole_number_text.h"
 #include "triples/triple_facts.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "pages/key_stops_work.h"
 
-#include "screen/host.h"
+#include "platform/host.h"
 
 WorkHook keyStopsWork(const Screen& screen, Host& host) {
   return {workBetweenKeyChecks, [&screen, &host] {

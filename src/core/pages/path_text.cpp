@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "screen/whole_number_text.h"
+#include "notation/whole_number_text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "screen/cp437.h"
 #include "screen/frame.h"
 #include "screen/number_text.h"
-#include "screen/whole_number_text.h"
+#include "notation/whole_number_text.h"
 #include "triples/typed_number.h"
 
 namespace {

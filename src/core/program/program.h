@@ -4,7 +4,7 @@
 #pragma once
 
 #include "program/program_state.h"
-#include "screen/host.h"
+#include "platform/host.h"
 #include "screen/screen.h"
 
 // One run of the program: the host that shows its screen and feeds it keys, the screen, and the state

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "screen/frame.h"
-#include "screen/host.h"
+#include "platform/host.h"
 #include "screen/world_window.h"
 
 // The text cursor. Rows and columns count from 1; its home, where clearScreen puts it, is row 1, column 1.
@@ -76,12 +76,6 @@ void repaintEcho(Screen& screen, TextCursor start, std::string_view shown, std::
 // Echoes the typed line after the prompt until Enter, as far as it fits before the screen's last
 // cell; nothing when Esc cancels it.
 std::optional<std::string> inputLine(Screen& screen, Host& host, std::string_view prompt);
-
-// Each shows the host the screen first, so that it sees every frame a person could see.
-std::string readKey(const Screen& screen, Host& host);
-// Waits until a key waits, then reads it: the command loop's and the line entry's wait.
-std::string waitKey(const Screen& screen, Host& host);
-void pause(const Screen& screen, Host& host, double seconds);
 
 void setWorldWindow(Screen& screen, double x1, double y1, double x2, double y2);
 void setPixel(Screen& screen, double x, double y, int colour);

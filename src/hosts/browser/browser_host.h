@@ -14,7 +14,7 @@
 #include "hosts/common/script_typing.h"
 #include "program/program.h"
 #include "screen/frame_rgba.h"
-#include "screen/host.h"
+#include "platform/host.h"
 
 // The most keys the page takes at once: of its address's script, and waiting from the keyboard, a
 // paste or the buttons. Past it the rest is left out, with a note on the page.

@@ -9,7 +9,7 @@
 #include "hosts/common/key_script.h"
 #include "hosts/common/script_typing.h"
 #include "hosts/native/frame_png.h"
-#include "screen/host.h"
+#include "platform/host.h"
 
 // Ends a headless run from inside the program; the session catches it.
 struct HeadlessStop {

@@ -14,7 +14,7 @@
 #include "hosts/window/key_buffer.h"
 #include "hosts/window/window_shortcuts.h"
 #include "hosts/window/window_video.h"
-#include "screen/host.h"
+#include "platform/host.h"
 
 // The program's screen and keyboard in a desktop window. Waits sleep in SDL's event wait; while the
 // program draws and polls, events are read and the frame shown about once a frame time.

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <cmath>
+#include "platform/host.h"
 
-#include "screen/screen.h"
+#include <cmath>
 
 std::string readKey(const Screen& screen, Host& host) {
   host.present(screen);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screen/whole_number_text.h"
+#include "notation/whole_number_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -29,3 +29,9 @@ class Host {
   // key wait. Until then the host keeps Esc waiting, which leaves any entry and stops any walk.
   virtual bool stopped() { return false; }
 };
+
+// Each shows the host the screen first, so that it sees every frame a person could see.
+std::string readKey(const Screen& screen, Host& host);
+// Waits until a key waits, then reads it: the command loop's and the line entry's wait.
+std::string waitKey(const Screen& screen, Host& host);
+void pause(const Screen& screen, Host& host, double seconds);
