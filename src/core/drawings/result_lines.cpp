@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "notation/colour_roles.h"
 #include "screen/screen.h"
 #include "notation/sequence_colours.h"
 #include "notation/whole_number_text.h"
@@ -54,7 +55,7 @@ bool walkEnds(const Screen& screen, Host& host, const Whole& c) {
 
 void printPath(Screen& screen, const Walk& walk) {
   char letters[WalkPath::capacity];
-  setColour(screen, 11);
+  setColour(screen, pathColour);
   endLine(screen);
   printText(screen, walk.path.text(letters));
   endLine(screen);

@@ -29,5 +29,5 @@ struct Walk {
   Triple parent{};
   char letter = 0;
   WalkPath path;
-  Whole prevEdge = 0;
+  Whole edge = 0;
 };

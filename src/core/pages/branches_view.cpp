@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "notation/colour_roles.h"
 #include "pages/branches_layout.h"
 #include "pages/joined.h"
 #include "pages/menu.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr double textColour = 7;
-constexpr double pathColour = 11;
 
 // What a triple's place shows, and whether the three numbers did not fit it.
 struct NodeText {
@@ -44,7 +43,7 @@ NodeText nodeText(char letter, const Triple& t, int width) {
 }
 
 // Lines are drawn in pixels: a window of the frame's size, its y counted upwards.
-void lineInPixels(Screen& screen, int x1, int y1, int x2, int y2, double colour) {
+void lineInPixels(Screen& screen, int x1, int y1, int x2, int y2, int colour) {
   drawLine(screen, x1, lastRow - y1, x2, lastRow - y2, colour);
 }
 

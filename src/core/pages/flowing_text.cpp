@@ -44,7 +44,7 @@ void writeFlowing(Screen& screen, const std::vector<FlowGroup>& groups) {
   const int needed = rowsOf(groups);
   const int gaps = static_cast<int>(groups.size()) - 1;
   const bool spaced = needed + gaps <= lastFlowRow - firstFlowRow + 1;
-  const auto put = [&screen](int row, int column, std::string_view text, double colour) {
+  const auto put = [&screen](int row, int column, std::string_view text, int colour) {
     if (row <= lastFlowRow) printAt(screen, row, column, colour, text);
   };
   int row = firstFlowRow;

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "notation/colour_roles.h"
+
 struct Screen;
 
 // A part of a text page's line that is never split, in its colour.
 struct Piece {
   std::string text;
-  double colour = 7;
+  int colour = textColour;
 };
 using FlowLine = std::vector<Piece>;
 using FlowGroup = std::vector<FlowLine>;

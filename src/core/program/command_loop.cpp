@@ -28,7 +28,7 @@ constexpr std::string_view commandSet = "EASDRCMLITQB+-12345NZ";
 void drawCurrentTriple(Program& program) {
   ProgramState& state = program.state;
   const Triple& triple = state.triple;
-  const DrawnWalk drawn = drawTriple(program.screen, program.host, state.mode, triple.a, triple.b, triple.c);
+  const DrawnWalk drawn = drawTriple(program.screen, program.host, state.mode, triple);
   state.seqColour = drawn.seqColour;
   if (drawn.commandDone) state.currentCommand.clear();
 }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <variant>
 
+#include "notation/colour_roles.h"
 #include "pages/triples_page.h"
 #include "program/entry_answers.h"
 #include "program/typed_entry.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int entryRow = 29;
 constexpr int noteRow = 28;
-constexpr int messageColour = 12;
 constexpr std::string_view prompt = "Werte bis etwa 100, 19 .... m,n "_cp437;
 // From row 29, column 1 to the last cell but one of row 30: writing the screen's last cell scrolls it.
 constexpr int entryCells = 2 * textColumns - 1;
