@@ -64,6 +64,7 @@ TEST(CommandLoop, KeyScriptsGiveTheseRows) {
       {"a key during a walk stops it and is dropped", "[AS]", {{2, "A 5 12 13 =>"}, {3, ""}, {4, "A"}}},
       {"a key group later in the script", "S[SA]", {{2, "S 119 120 169 =>"}, {3, ""}, {4, "S"}}},
       {"Q ends with its words", "2Q", {{29, " - Ende -"}}},
+      {"Q after a refusal takes the whole row", "N3,4,6<Enter>Q", {{29, " - Ende -"}}},
       {"a scan code that upper-casing makes S is no command", "S<#73>", {{2, "S 21 20 29 =>"}, {29, modeOneHint}}},
       {"nor one that it makes Q", "S<#71>", {{2, "S 21 20 29 =>"}, {29, modeOneHint}}},
       {"nor one that it makes T", "S<#74>", {{2, "S 21 20 29 =>"}, {3, "E 3 4 5"}}},

@@ -20,6 +20,7 @@
 #include "program/triple_entry.h"
 #include "program/upper_case.h"
 #include "screen/cp437.h"
+#include "screen/frame.h"
 #include "screen/screen.h"
 #include "triples/steps.h"
 
@@ -104,10 +105,21 @@ void stepBackOrBase(Program& program, bool) {
   dispatchCommand(program);
 }
 
+// Q's words stand alone on the row, but for a mode's hint, which starts right of them: a refusal of the
+// entry there goes first.
 void quit(Program& program, bool) {
-  setTextCursor(program.screen, 29, 1);
-  printText(program.screen, " - Ende -"_cp437);
-  endLine(program.screen);
+  Screen& screen = program.screen;
+  constexpr int row = 29;
+  constexpr std::string_view words = " - Ende -"_cp437;
+  for (int column = 1; column <= static_cast<int>(words.size()); ++column) {
+    if (cellAt(screen.text, row, column).character > ' ') {
+      printAt(screen, row, 1, screen.textColour, std::string(textColumns, ' '));
+      break;
+    }
+  }
+  setTextCursor(screen, row, 1);
+  printText(screen, words);
+  endLine(screen);
 }
 
 // A command: what it sets up (the command, the mode or the entry) before anything is shown, and what it
