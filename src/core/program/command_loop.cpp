@@ -153,7 +153,7 @@ constexpr std::array letterCommands{
 // The letters, then a digit for each mode.
 constexpr auto commandTable() {
   std::array<Command, letterCommands.size() + modeCount> table{};
-  auto digit = std::ranges::copy(letterCommands, table.begin()).out;
+  auto digit = std::copy(letterCommands.begin(), letterCommands.end(), table.begin());
   for (int mode = 1; mode <= modeCount; ++mode) *digit++ = Command{static_cast<char>('0' + mode), modeOfDigit, nullptr};
   return table;
 }
@@ -161,7 +161,9 @@ constexpr auto commandTable() {
 constexpr auto commands = commandTable();
 
 constexpr const Command* commandFor(char key) {
-  const auto* found = std::ranges::find(commands, key, &Command::key);
+  const auto* found = std::find_if(commands.begin(), commands.end(), [key](const Command& command) {
+    return command.key == key;
+  });
   return key != 0 && found != commands.end() ? found : nullptr;
 }
 
@@ -203,12 +205,14 @@ constexpr ScanAlias scanAliases[] = {
 // clang-format on
 
 constexpr bool aliasesAreCommands() {
-  return std::ranges::all_of(scanAliases, [](const ScanAlias& alias) { return commandFor(alias.command) != nullptr; });
+  return std::all_of(std::begin(scanAliases), std::end(scanAliases),
+                     [](const ScanAlias& alias) { return commandFor(alias.command) != nullptr; });
 }
 static_assert(aliasesAreCommands(), "a scan code reads as a command of the table");
 
 char commandOfScanCode(unsigned char scanCode) {
-  const auto* found = std::ranges::find(scanAliases, scanCode, &ScanAlias::scanCode);
+  const auto* found = std::find_if(std::begin(scanAliases), std::end(scanAliases),
+                                   [scanCode](const ScanAlias& alias) { return alias.scanCode == scanCode; });
   return found != std::end(scanAliases) ? found->command : 0;
 }
 
