@@ -27,5 +27,5 @@ struct ModeDrawing {
   std::span<const Label> labels;
 };
 
-// Mode 1 to 5.
+// Mode 1 to modeCount.
 const ModeDrawing& modeDrawing(int mode);

@@ -10,6 +10,7 @@
 #include "pages/branches_layout.h"
 #include "pages/joined.h"
 #include "pages/menu.h"
+#include "pages/mode_count.h"
 #include "pages/path_text.h"
 #include "screen/cp437.h"
 #include "screen/frame.h"
@@ -123,7 +124,8 @@ void drawBranches(Screen& screen, const Triple& triple) {
                   [](const Node&, int) {});
   });
   printIn(screen, layout.legend, 0, textColour,
-          "Ein Klick auf ein Kind oder Enkel tippt seine Tasten; Z oder 1 bis 5: zurück"_cp437);
+          joined("Ein Klick auf ein Kind oder Enkel tippt seine Tasten; Z oder 1 bis "_cp437, std::to_string(modeCount),
+                 ": zurück"_cp437));
   if (cAlone) {
     printIn(screen, layout.legend, 1, textColour, "Wo a b c nicht in die Spalte passen, steht c allein."_cp437);
   }
