@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "drawings/draw_triple.h"
+#include "notation/colour_roles.h"
 #include "pages/branches_view.h"
 #include "pages/facts_page.h"
 #include "pages/help.h"
@@ -220,7 +221,7 @@ char commandOfScanCode(unsigned char scanCode) {
 void readCommand(Program& program) {
   ProgramState& state = program.state;
   if (state.triple.c <= 0) return;
-  setColour(program.screen, 15);
+  setColour(program.screen, headingColour);
   if (const char command = commandOfKey(waitKey(program.screen, program.host))) state.currentCommand = command;
 }
 
