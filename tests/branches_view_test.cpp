@@ -71,7 +71,7 @@ TEST(BranchesView, ShowsTheTreeAroundTheTriple) {
 
 std::vector<std::string> viewOf(const EuclidPair& pair) {
   Screen screen;
-  drawBranches(screen, legsInOrder(pair));
+  drawBranches(screen, legsInOrder(pair), 0);
   return frameTextLines(screen.text);
 }
 

@@ -25,7 +25,7 @@ std::vector<std::string> pageRows(const std::string& script) {
 // Rows 2 to 30 of the page written on a fresh screen.
 std::vector<std::string> pageOf(const EuclidPair& pair, TestHost& host) {
   Screen screen;
-  showFacts(screen, host, legsInOrder(pair));
+  showFacts(screen, host, legsInOrder(pair), 0);
   std::vector<std::string> rows = frameTextLines(screen.text);
   rows.erase(rows.begin());
   return rows;
