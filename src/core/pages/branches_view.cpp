@@ -106,11 +106,11 @@ void printIn(Screen& screen, const BranchPlace& place, int index, int colour, st
 }
 
 // The view; true when it leaves something out.
-bool drawView(Screen& screen, const EuclidPair& pair) {
+bool drawView(Screen& screen, const EuclidPair& pair, const RunPath& path) {
   setWorldWindow(screen, 0, 0, lastColumn, lastRow);
   const BranchesLayout& layout = branchesLayout;
   printIn(screen, layout.title, 0, branchesTitleColour, branchesTitle);
-  const bool wayShortened = printWay(screen, runPathOf(pair));
+  const bool wayShortened = printWay(screen, path);
   bool cAlone = false;
   const auto step = parentOf(pair);
   const char letter = step ? step->letter : 'E';
@@ -139,11 +139,12 @@ constexpr std::size_t wayCells = 10 * (textColumns - 2);
 // Parts of the way, which the rows may break between.
 constexpr std::size_t wayPieceLetters = 10;
 
-FlowGroup wholeWay(const EuclidPair& pair) {
-  const RunPath path = runPathOf(pair);
+FlowGroup wholeWay(const RunPath& path) {
   FlowLine line{{wayLabel(path)}};
   const std::string way = pathText(path, wayCells);
-  for (std::size_t i = 0; i < way.size(); i += wayPieceLetters) line.push_back({way.substr(i, wayPieceLetters), pathColour});
+  for (std::size_t i = 0; i < way.size(); i += wayPieceLetters) {
+    line.push_back({way.substr(i, wayPieceLetters), pathColour});
+  }
   return {line};
 }
 
@@ -154,8 +155,8 @@ FlowLine tripleLine(std::string label, const EuclidPair& pair, char letter) {
 }
 
 // The view's triples with all their numbers, each child with its children, under the keys that lead there.
-std::vector<FlowGroup> wholeNumbers(const EuclidPair& pair) {
-  std::vector<FlowGroup> groups{wholeWay(pair)};
+std::vector<FlowGroup> wholeNumbers(const EuclidPair& pair, const RunPath& path) {
+  std::vector<FlowGroup> groups{wholeWay(path)};
   FlowGroup& around = groups.emplace_back();
   const auto step = parentOf(pair);
   if (step) around.push_back(tripleLine(std::string("Vorgänger"_cp437), step->parent, letterThatMade(step->parent)));
@@ -180,8 +181,9 @@ int drawBranches(Screen& screen, const Triple& triple, int page) {
   if (!pair) return 0;
   clearScreen(screen);
   showMenu(screen);
-  if (!drawView(screen, *pair)) return 0;
-  const std::vector<FlowGroup> numbers = wholeNumbers(*pair);
+  const RunPath path = runPathOf(*pair);
+  if (!drawView(screen, *pair, path)) return 0;
+  const std::vector<FlowGroup> numbers = wholeNumbers(*pair, path);
   const int pages = 1 + notedFlowingPages(numbers);
   const int shown = page % pages;
   if (shown > 0) {

@@ -3,7 +3,11 @@
 
 #pragma once
 
+#include <vector>
+
+#include "pages/flowing_text.h"
 #include "triples/triple.h"
+#include "triples/triple_facts.h"
 
 struct Screen;
 class Host;
@@ -15,3 +19,6 @@ class Host;
 // key stops it and stays waiting. Where the facts take more than a page, writes page `page` (from 0, after
 // the last the first again) and gives the page written.
 int showFacts(Screen& screen, Host& host, const Triple& triple, int page);
+
+// The page's lines, in the groups it stands apart.
+std::vector<FlowGroup> factsLines(const TripleFacts& facts, const SideFactors& factors);
