@@ -148,10 +148,14 @@ FlowGroup measures(const TripleFacts& facts, const SideFactors& factors) {
 
 }  // namespace
 
-void showFacts(Screen& screen, Host& host, const Triple& triple) {
+std::vector<FlowGroup> factsLines(const TripleFacts& facts, const SideFactors& factors) {
+  return {sides(facts), ways(facts), neighbours(facts), measures(facts, factors)};
+}
+
+int showFacts(Screen& screen, Host& host, const Triple& triple, int page) {
   // The steps and the entries keep the current triple primitive.
   const auto facts = tripleFacts(triple);
-  if (!facts) return;
+  if (!facts) return 0;
   const SideFactors factors = factorSides(facts->pair, sideFactorWork, keyStopsWork(screen, host));
-  writeFlowing(screen, {sides(*facts), ways(*facts), neighbours(*facts), measures(*facts, factors)});
+  return writeFlowing(screen, factsLines(*facts, factors), page);
 }

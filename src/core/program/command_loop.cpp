@@ -77,21 +77,24 @@ void showHelpPage(Program& program, bool) {
   showHelp(program.screen);
 }
 
-// The facts page behaves as the help page: any key that is no command shows it again.
+// The facts page behaves as the help page: any key that is no command shows it again, but Enter its
+// next page.
 void showFactsPage(Program& program, bool) {
+  ProgramState& state = program.state;
   clearScreen(program.screen);
   showMenu(program.screen);
-  showFacts(program.screen, program.host, program.state.triple);
+  state.page = showFacts(program.screen, program.host, state.triple, state.page + (state.nextPage ? 1 : 0));
 }
 
-// Z shows the branches, and Z while they are shown the drawing again.
+// Z shows the branches, Enter while they are shown their next page, and any other key the drawing again.
 void toggleBranches(Program& program, bool shown) {
-  if (shown) {
+  ProgramState& state = program.state;
+  if (shown && !state.nextPage) {
     drawCurrentTriple(program);
     return;
   }
-  drawBranches(program.screen, program.state.triple);
-  program.state.branchesShown = true;
+  state.page = drawBranches(program.screen, state.triple, shown ? state.page + 1 : 0);
+  state.branchesShown = true;
 }
 
 bool dispatchCommand(Program& program);
@@ -222,7 +225,12 @@ void readCommand(Program& program) {
   ProgramState& state = program.state;
   if (state.triple.c <= 0) return;
   setColour(program.screen, headingColour);
-  if (const char command = commandOfKey(waitKey(program.screen, program.host))) state.currentCommand = command;
+  const std::string key = waitKey(program.screen, program.host);
+  state.nextPage = key == "\r";
+  if (const char command = commandOfKey(key)) {
+    state.currentCommand = command;
+    state.page = 0;
+  }
 }
 
 // What the command sets up, then what the command it leaves shows: C leaves E, N and a drawing in modes 1
