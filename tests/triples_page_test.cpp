@@ -249,7 +249,7 @@ TEST(TriplesPage, RefusalsTakeOneLineAndChangeNothing) {
   } cases[] = {
       {"0", "N0<Enter>", "Ungültige Zahl: eine ganze Zahl über 0, eine Seite der Tripel", drawn},
       {"not digits, as the m,n entry refuses it", "N6a<Enter>",
-       "Ungültige Werte m,n: zwei Dezimalzahlen, etwa 19,6 oder 19 6", drawn},
+       "Ungültige Werte m,n: zwei Zahlen, durch Komma oder Leerzeichen getrennt", drawn},
       {"none for 1", "N1<Enter>", "Keine primitiven Tripel mit 1: die kleinste Seite eines Tripels ist 3", drawn},
       {"none for 10", "N10<Enter>", "Keine primitiven Tripel mit 10: gerade Schenkel sind durch 4 teilbar", drawn},
       {"none for a number too long to name in the row", "N12345678901234567890<Enter>",
