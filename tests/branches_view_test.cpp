@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string legend = "Ein Klick auf ein Kind oder Enkel tippt seine Tasten; Z oder 1 bis 5: zurück";
+const std::string legend = "Klick auf ein Kind oder einen Enkel tippt seine Tasten; Z, 1 bis 5: zurück";
 
 // A row of the view: the current triple or the parent from column 1, a child from 26, a grandchild from 55.
 std::string viewRow(const std::string& first, const std::string& child, const std::string& grandchild) {
@@ -32,7 +32,7 @@ TEST(BranchesView, ShowsTheTreeAroundTheTriple) {
       {"3, 4, 5 has no parent",
        "Z",
        {{1, "Modus   Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt"},
-        {2, "Zweige  Tiefe 0, Weg von 3, 4, 5:"},
+        {2, "Zweige  Tiefe 0, Weg von 3, 4, 5: keiner"},
         {4, ""},
         {8, viewRow("", "", "A 7 24 25")},
         {10, viewRow("", "A 5 12 13", "S 55 48 73")},

@@ -97,7 +97,8 @@ bool printWay(Screen& screen, const RunPath& path) {
   printAt(screen, place.row, place.column, textColour, label);
   setColour(screen, pathColour);
   const std::string way = pathText(path, static_cast<std::size_t>(place.width) - label.size());
-  printText(screen, way);
+  // As the facts say it at the root.
+  printText(screen, way.empty() ? std::string("keiner"_cp437) : way);
   return way != lettersOf(path);
 }
 
@@ -125,7 +126,7 @@ bool drawView(Screen& screen, const EuclidPair& pair, const RunPath& path) {
                   [](const Node&, int) {});
   });
   printIn(screen, layout.legend, 0, textColour,
-          joined("Ein Klick auf ein Kind oder Enkel tippt seine Tasten; Z oder 1 bis "_cp437, std::to_string(modeCount),
+          joined("Klick auf ein Kind oder einen Enkel tippt seine Tasten; Z, 1 bis "_cp437, std::to_string(modeCount),
                  ": zurück"_cp437));
   if (cAlone) {
     printIn(screen, layout.legend, 1, textColour, "Wo a b c nicht in die Spalte passen, steht c allein."_cp437);

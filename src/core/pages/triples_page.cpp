@@ -157,7 +157,7 @@ PickedTriple noTriples(const Whole& number, TriplesStatus status) {
     case TriplesStatus::noneForOne:
       return refused(noneWith(number, ": die kleinste Seite eines Tripels ist 3"_cp437));
     case TriplesStatus::noneTwoModFour:
-      return refused(noneWith(number, ": gerade Schenkel sind durch 4 teilbar"_cp437));
+      return refused(noneWith(number, ": gerade Katheten sind durch 4 teilbar"_cp437));
     case TriplesStatus::interrupted:
       return refused(std::string("Zerlegen abgebrochen: eine Taste hielt es an"_cp437));
     default:
@@ -186,7 +186,7 @@ void showTriplesPage(Screen& screen, const Whole& number, const TriplesWith& fou
   for (std::size_t i = 0; i < rows.size(); ++i) printRow(screen, firstListRow + static_cast<int>(i), rows[i], columns);
   if (found.order() == TripleOrder::byPrimeSubsets) {
     printAt(screen, orderRow, 1, textColour,
-            "Zu viele zum Sortieren: erst mit ihr als c, dann als Schenkel, nach Primteilern"_cp437);
+            "Zu viele zum Sortieren: erst mit ihr als c, dann als Kathete, nach Primteilern"_cp437);
   }
   const std::uint64_t after = found.count() - std::min(found.count(), first + rows.size());
   if (after > 0) {
