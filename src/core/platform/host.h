@@ -15,12 +15,13 @@ inline constexpr double ticksPerSecond = 18.2065;
 // screen stays in place while the program runs, so a host may keep a pointer to it between calls.
 //
 // A host ends a run by answering `stopped`, never by throwing: the page's waits cannot unwind through
-// Asyncify. Any call may turn it true (a closed window, a restarted page, a script at its end or a walk
-// at its limit), and it stays true. The core goes through the calls below and never asks the host again:
-// it presents nothing more, a pause returns at once, and every key wait and poll reads Esc. So the line
-// entry and the "?" are cancelled, walks and searches stop, and the command loop returns without
-// running the key; no wait of the core waits twice. What the core paints on the way out is never
-// shown: a host that keeps a picture keeps the last one it was presented, the frame of the wait where
+// Asyncify. Any of its calls may turn it true (a closed window, a page that starts afresh, a script at
+// its end, a walk at its limit, a frame that cannot be written), and then it stays true; a waitForKey or
+// pause under way returns at once. From then on the core asks the host for nothing but stopped and the
+// date: the calls below present no more frames, pauses return at once, and every key wait and key poll
+// reads Esc. So the title's pauses pass, the line entry and the "?" are cancelled, walks and searches
+// stop, and the command loop returns without running the key. What the core paints on its way out is
+// never shown: a host that keeps a picture keeps the last one presented, the frame of the wait where
 // it stopped.
 class Host {
  public:
@@ -36,9 +37,6 @@ class Host {
   virtual std::string dateText() = 0;
   virtual bool stopped() { return false; }
 };
-
-// What every key wait and poll reads once the host has stopped.
-inline constexpr char stopKey[] = "\x1b";
 
 // Each shows the host the screen first, so that it sees every frame a person could see.
 std::string readKey(const Screen& screen, Host& host);

@@ -5,6 +5,13 @@
 
 #include <cmath>
 
+namespace {
+
+// What every key wait and poll reads once the host has stopped.
+constexpr char stopKey[] = "\x1b";
+
+}  // namespace
+
 std::string readKey(const Screen& screen, Host& host) {
   if (host.stopped()) return stopKey;
   host.present(screen);

@@ -11,7 +11,6 @@
 #include "hosts/common/report.h"
 #include "hosts/window/copied_text.h"
 #include "hosts/window/screenshot.h"
-#include "hosts/window/window_failure.h"
 #include "pages/branch_keys.h"
 #include "pages/menu_keys.h"
 #include "screen/screen.h"
