@@ -16,13 +16,13 @@ inline constexpr double ticksPerSecond = 18.2065;
 //
 // A host ends a run by answering `stopped`, never by throwing: the page's waits cannot unwind through
 // Asyncify. Any of its calls may turn it true (a closed window, a page that starts afresh, a script at
-// its end, a walk at its limit, a frame that cannot be written), and then it stays true; a waitForKey or
-// pause under way returns at once. From then on the core asks the host for nothing but stopped and the
-// date: the calls below present no more frames, pauses return at once, and every key wait and key poll
-// reads Esc. So the title's pauses pass, the line entry and the "?" are cancelled, walks and searches
-// stop, and the command loop returns without running the key. What the core paints on its way out is
-// never shown: a host that keeps a picture keeps the last one presented, the frame of the wait where
-// it stopped.
+// its end, a walk at its limit, a frame that cannot be written), and then it stays true; a waitForKey
+// under way returns then, and a pause at the latest when it is over. From then on the core asks the
+// host for nothing but stopped and the date: the calls below present no more frames, pauses return at
+// once, and every key wait and key poll reads Esc. So the title's pauses pass, the line entry and the
+// "?" are cancelled, walks and searches stop, and the command loop returns without running the key.
+// What the core paints on its way out is never shown: a host that keeps a picture keeps the last one
+// presented, the frame of the wait where it stopped.
 class Host {
  public:
   virtual ~Host() = default;
