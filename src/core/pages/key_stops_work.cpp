@@ -6,8 +6,5 @@
 #include "platform/host.h"
 
 WorkHook keyStopsWork(const Screen& screen, Host& host) {
-  return {workBetweenKeyChecks, [&screen, &host] {
-            host.present(screen);
-            return !host.keyWaiting();
-          }};
+  return {workBetweenKeyChecks, [&screen, &host] { return !keyWaiting(screen, host); }};
 }
