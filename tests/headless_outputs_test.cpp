@@ -34,13 +34,6 @@ std::string contentOf(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-std::vector<std::string> namesIn(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Runs with the program's standard output sent to `descriptor`.
 Outcome runWithStandardOutput(int descriptor, const std::vector<std::string>& arguments) {
   std::fflush(stdout);
