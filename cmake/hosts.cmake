@@ -31,8 +31,9 @@ target_link_libraries(quolvane_headless PUBLIC quolvane_native)
 include(GNUInstallDirs)
 set(QUOLVANE_WINDOW_PROGRAM_DIR lib/quolvane)
 
-# The launcher: a headless run in its own process, or the window program in its place.
-file(GLOB launcherSources CONFIGURE_DEPENDS ${hostsDir}/launcher/*.cpp)
+# The launcher, which puts the hosts together and so is none of them: a headless run in its own
+# process, or the window program in its place.
+file(GLOB launcherSources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../src/launcher/*.cpp)
 add_executable(quolvane ${launcherSources})
 target_link_libraries(quolvane PRIVATE quolvane_headless)
 file(RELATIVE_PATH windowProgramFromBin /${CMAKE_INSTALL_BINDIR} /${QUOLVANE_WINDOW_PROGRAM_DIR}/quolvane-window)

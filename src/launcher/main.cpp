@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_session.h"
-#include "hosts/launcher/start_window.h"
+#include "launcher/start_window.h"
 #include "hosts/native/command_line.h"
 
 int main(int argc, char** argv) {
