@@ -12,6 +12,7 @@
 #include "pages/joined.h"
 #include "pages/key_stops_work.h"
 #include "pages/path_text.h"
+#include "pages/prime_pieces.h"
 #include "screen/cp437.h"
 #include "screen/frame.h"
 #include "notation/sequence_colours.h"
@@ -111,16 +112,6 @@ FlowGroup neighbours(const TripleFacts& facts) {
   const std::string_view order = oddLegShorter(facts.pair) ? "a < b"_cp437 : "a > b"_cp437;
   group.push_back({{joined("A und D tauschen ihre Regeln, wenn a > b ist; hier ist "_cp437, order, "."_cp437)}});
   return group;
-}
-
-std::vector<Piece> primePieces(const Factorization& factors) {
-  std::vector<Piece> pieces;
-  for (const PrimePower& power : factors.primes) {
-    const std::string exponent = power.exponent > 1 ? "^" + std::to_string(power.exponent) : "";
-    // Whole: a prime in the exponent form would be another number.
-    pieces.push_back({joined(pieces.empty() ? " "_cp437 : " * "_cp437, power.prime.str(), exponent)});
-  }
-  return pieces;
 }
 
 // Each side's primes on a line of its own; the sides not factored named on one line for each reason.
