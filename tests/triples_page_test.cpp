@@ -59,7 +59,7 @@ TEST(TriplesPage, ListsForOneNumber) {
       {"65: hypotenuses first, by the odd leg, then by c",
        "N65<Enter>",
        {{2, heading65},
-        {3, "ungerade: 2^(k-1) = 2 als Kathete; alle ≡ 1 mod 4: 2^(k-1) = 2 als c"},
+        {3, "ungerade: 2^(k-1) = 2 als Kathete; alle ≡ 1 mod 4: ebenso viele als c"},
         {4, labels65},
         {5, "  1  33   56   65      2  DD"},
         {6, "  2  63   16   65      3  DAA"},
@@ -88,7 +88,7 @@ TEST(TriplesPage, ListsForOneNumber) {
        "N1021090952484265<Enter>",
        {{2, "Primitive Tripel mit 1021090952484265 = 5 * 13 * 17 * 29 * 37 * 41 * 53 * 61"},
         {3, "  * 73 * 89 (k = 10 Primteiler):"},
-        {4, "ungerade: 2^(k-1) = 512 als Kathete; alle ≡ 1 mod 4: 2^(k-1) = 512 als c"},
+        {4, "ungerade: 2^(k-1) = 512 als Kathete; alle ≡ 1 mod 4: ebenso viele als c"},
         {5, "Nr.               a                b                c  Tiefe  Weg von 3, 4, 5"},
         {6, "  1   7610435212937 1021062590892984 1021090952484265    187  ADDASAADDA...(187)"},
         {27, " 22  66595170948233 1018916982119544 1021090952484265     42  AAAAADSAAAA...(42)"},
@@ -115,7 +115,7 @@ TEST(TriplesPage, ListsForOneNumber) {
       {"too many to sort: the order is told",
        "N470129148462972304331447610617832215605<Enter>",
        {{2, "Primitive Tripel mit 470129148462972304331447610617832215605 = 5 * 13 * 17 * 29"},
-        {5, "ungerade: 2^(k-1) = 1048576 als Kathete; alle ≡ 1 mod 4: 2^(k-1) = 1048576 als c"},
+        {5, "ungerade: 2^(k-1) = 1048576 als Kathete; alle ≡ 1 mod 4: ebenso viele als c"},
         {28, "Zu viele zum Sortieren: erst mit ihr als c, dann als Schenkel, nach Primteilern"},
         {29, "... und 2097131 weitere; Enter zeigt die nächsten"}}},
   };
@@ -165,13 +165,10 @@ void expectWayOf(const std::string& text, const std::string& letters, const std:
   EXPECT_EQ(expanded, letters) << name;
 }
 
-// The count the heading's rule gives: the triples with n as a leg, and those with it as c.
+// The count the heading's rule gives: the triples with n as a leg, and as many again with it as c.
 std::size_t countSaid(const std::string& rule) {
-  std::size_t count = 0;
-  for (auto at = rule.find("= "); at != std::string::npos; at = rule.find("= ", at + 1)) {
-    count += std::stoull(rule.substr(at + 2));
-  }
-  return count;
+  const std::size_t legs = std::stoull(rule.substr(rule.find("= ") + 2));
+  return rule.ends_with("ebenso viele als c") ? 2 * legs : legs;
 }
 
 // What the page shows for a sample of numbers up to 10,000, and how many its heading says: the triples

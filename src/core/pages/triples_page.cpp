@@ -202,8 +202,7 @@ FlowLine countLine(const Whole& number, const Factorization& factors) {
   if (!sumsOfSquares) {
     return {{std::string("ungerade: "_cp437)}, legs, {std::string(" nicht alle ≡ 1 mod 4: nie als c"_cp437)}};
   }
-  return {{std::string("ungerade: "_cp437)}, legs, {std::string(" alle ≡ 1 mod 4: "_cp437)},
-          {halfOfSubsets(k, " als c"_cp437)}};
+  return {{std::string("ungerade: "_cp437)}, legs, {std::string(" alle ≡ 1 mod 4: ebenso viele als c"_cp437)}};
 }
 
 FlowGroup headingLines(const Whole& number, const Factorization& factors) {
