@@ -169,7 +169,7 @@ FlowGroup geometry(const TripleFacts& facts) {
       {{joined("Winkel: "_cp437, degrees(oddAngle), " gegenüber a,"_cp437)},
        {joined(" "_cp437, degrees(evenAngle), " gegenüber b,"_cp437)},
        {std::string(" 90° gegenüber c"_cp437)}},
-      {{std::string("Auf dem Einheitskreis wie in Modus 5:"_cp437)},
+      {{std::string("Einheitskreis, in Modus 5 gespiegelt:"_cp437)},
        {std::string(" Punkt (a/c | b/c)"_cp437)},
        {joined(equals(facts.pointX.exact && facts.pointY.exact), " ("_cp437, decimalText(facts.pointX), " | "_cp437,
                decimalText(facts.pointY), "),"_cp437)}},
