@@ -175,8 +175,10 @@ TEST(TripleFacts, FactsForTheClassroom) {
     const auto facts = tripleFacts(test.triple);
     ASSERT_TRUE(facts) << test.name;
     const Triple& t = facts->triple;
-    EXPECT_EQ(facts->overOddLeg, t.c - t.a) << test.name;
-    EXPECT_EQ(facts->overEvenLeg, t.c - t.b) << test.name;
+    const Whole& m = facts->pair.m;
+    const Whole& n = facts->pair.n;
+    EXPECT_EQ(facts->overOddLeg, 2 * n * n) << test.name;
+    EXPECT_EQ(facts->overEvenLeg, (m - n) * (m - n)) << test.name;
     EXPECT_EQ(t.a * t.b * t.c % 60, 0) << test.name;
     const Real oddAngle = degreesOpposite(t.a, t.b);
     EXPECT_LE(abs(Real(facts->oddAngleHundredths) / 100 - oddAngle), Real(0.005)) << test.name;

@@ -59,8 +59,9 @@ std::optional<TripleFacts> tripleFacts(const Triple& triple) {
   facts.area = t.a * t.b / 2;
   facts.perimeter = t.a + t.b + t.c;
   facts.inradius = pair->n * (pair->m - pair->n);
-  facts.overOddLeg = 2 * pair->n * pair->n;
-  facts.overEvenLeg = (pair->m - pair->n) * (pair->m - pair->n);
+  // Differences, which cost less than the squares they equal.
+  facts.overOddLeg = t.c - t.a;
+  facts.overEvenLeg = t.c - t.b;
   facts.oddAngleHundredths = angleHundredthsOpposite(t.a, t.b);
   facts.pointX = fourDecimals(t.a, t.c);
   facts.pointY = fourDecimals(t.b, t.c);
