@@ -23,13 +23,15 @@
 # (/usr/bin/time -v); the GB leaves room for the linker and for whatever else runs. One build at a
 # time holds the pool: three side by side, each with Ninja's own nproc + 2 jobs, ran 51 compilers on 15
 # cores and ran out of memory. CMAKE_BUILD_PARALLEL_LEVEL gives every cmake --build, the workflows'
-# too, the pool; JOBS=N overrides it.
+# too, the pool; JOBS=N overrides it. The suites side by side share it as well: each runs a third of
+# it in tests at once, since their browsers, X servers and sanitizer runs, not the compilers, make the
+# peak of the memory in use.
 ifeq ($(origin JOBS),undefined)
 JOBS := $(shell tools/build-jobs)
 endif
-export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
-export CTEST_PARALLEL_LEVEL := $(JOBS)
 SUITES_AT_ONCE := $(if $(filter 1 2 3 4 5 6 7,$(JOBS)),1,3)
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
+export CTEST_PARALLEL_LEVEL := $(shell echo $$((($(JOBS) + $(SUITES_AT_ONCE) - 1) / $(SUITES_AT_ONCE))))
 
 .PHONY: deps deps-run build build-run build-asan run test test-builds test-release test-asan test-fuzz
 
