@@ -27,8 +27,8 @@ struct Size {
 };
 
 constexpr Size sizes[] = {
-    {72, 60, 8192}, {84, 90, 16384}, {96, 130, 16384}, {108, 180, 32768}, {120, 260, 32768}, {132, 380, 65536},
-    {144, 520, 65536},
+    {72, 60, 8192},    {84, 90, 16384},   {96, 130, 16384},  {108, 180, 32768},
+    {114, 300, 16384}, {120, 420, 16384}, {126, 600, 16384}, {144, 900, 16384},
 };
 
 // Primes below this are not sieved, since they cost the most and say the least; the threshold allows for
@@ -133,7 +133,7 @@ class Sieve {
 
  private:
   bool makeBase();
-  void chooseA();
+  bool chooseA();
   bool startPolynomials();
   void nextB(std::uint32_t index);
   bool sieveAndCollect();
@@ -192,7 +192,7 @@ bool Sieve::makeBase() {
     }
   }
   const std::uint64_t largest = base_.back().p;
-  largePrimeLimit_ = largest * 64;
+  largePrimeLimit_ = largest * 128;
   // |Q(x)| < M sqrt(kn / 2); what the sieve finds lacks the large prime and the unsieved small ones.
   const int valueBits = roundedLog(size_.halfWidth) + (static_cast<int>(msb(kn_)) + 1) / 2;
   threshold_ = static_cast<std::uint8_t>(valueBits - roundedLog(largePrimeLimit_) - 4);
@@ -200,7 +200,7 @@ bool Sieve::makeBase() {
 }
 
 // a near sqrt(2 kn) / M, a product of primes of the base, one of them chosen to bring it closest.
-void Sieve::chooseA() {
+bool Sieve::chooseA() {
   const Whole target = sqrt(Whole(2 * kn_)) / size_.halfWidth;
   const int targetBits = static_cast<int>(msb(target)) + 1;
   const int primeBits = std::min(11, roundedLog(base_[base_.size() * 3 / 4].p));
@@ -217,6 +217,8 @@ void Sieve::chooseA() {
     const std::uint32_t low = std::max(first, std::min(center, primes - 1) - std::min(center, spread));
     const std::uint32_t high = std::min(primes, low + 2 * spread);
     for (int attempt = 0; attempt < 30; ++attempt) {
+      // Should the choices of a run out, the budget ends the search.
+      if (!budget_.spend(1)) return false;
       aFactors_.clear();
       Whole product = 1;
       while (aFactors_.size() + 1 < static_cast<std::size_t>(count)) {
@@ -241,7 +243,7 @@ void Sieve::chooseA() {
       const auto a = static_cast<std::uint64_t>(product);
       if (usedA_.insert(a).second) {
         a_ = a;
-        return;
+        return true;
       }
     }
   }
@@ -250,7 +252,7 @@ void Sieve::chooseA() {
 // b² = kn modulo a: b is the sum of ±B_j, B_j = 0 modulo every prime of a but q_j, and B_j² = kn
 // modulo q_j. The 2^(s-1) choices of sign, in Gray code order, change one B_j each.
 bool Sieve::startPolynomials() {
-  chooseA();
+  if (!chooseA()) return false;
   dividesA_.assign(base_.size(), false);
   bParts_.clear();
   bSigns_.assign(aFactors_.size(), 1);
