@@ -88,9 +88,9 @@ std::optional<Whole> withoutSmallPrimes(const Whole& n, WorkBudget& budget, std:
   return rest;
 }
 
-// Pollard-Brent's part past 2^64: enough for primes of about 8 digits, which it finds sooner than the
+// Pollard-Brent's part past 2^64: enough for primes of about 6 digits, which it finds sooner than the
 // sieve; the sieve's cost hardly depends on the size of the primes.
-constexpr std::uint64_t wideRhoWork = 20'000;
+constexpr std::uint64_t wideRhoWork = 4'000;
 
 bool isWord(const Wide& n) { return n <= std::numeric_limits<std::uint64_t>::max(); }
 
