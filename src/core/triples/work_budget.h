@@ -35,6 +35,6 @@ class WorkBudget {
   bool interrupted_ = false;
 };
 
-// About one second of the sieve's work in the page, the slowest host, and half that natively. No number
-// below 10^40 needs a tenth of it.
+// About one second of the sieve's work in the page, the slowest host, and half that natively. A number
+// below 10^40 takes an eighth of it or less.
 inline constexpr std::uint64_t oneSecondOfWork = 5'000'000;
