@@ -23,7 +23,7 @@ void drawTripleBench(benchmark::State& state, int mode, Triple triple) {
   QuietHost host;
   const std::size_t before = allocationCount();
   for (auto _ : state) {
-    drawTriple(screen, host, mode, triple.a, triple.b, triple.c);
+    drawTriple(screen, host, mode, triple);
     benchmark::ClobberMemory();
   }
   const auto allocations = static_cast<double>(allocationCount() - before);

@@ -18,7 +18,7 @@ namespace {
 Frame drawnFrame() {
   Screen screen = startedScreen();
   QuietHost host;
-  drawTriple(screen, host, 1, exampleTriple.a, exampleTriple.b, exampleTriple.c);
+  drawTriple(screen, host, 1, exampleTriple);
   return screen.frame;
 }
 

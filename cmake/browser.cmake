@@ -5,9 +5,8 @@
 set(QUOLVANE_WEB_OUTPUT ${CMAKE_BINARY_DIR}/web CACHE PATH "Folder that receives the page's static files")
 
 set(browserDir ${CMAKE_SOURCE_DIR}/src/hosts/browser)
-set(QUOLVANE_BROWSER_SOURCES
-  ${browserDir}/address_script.cpp ${browserDir}/browser_host.cpp ${browserDir}/page_fit.cpp
-  ${browserDir}/page_keys.cpp ${browserDir}/picture_script.cpp ${browserDir}/main.cpp)
+file(GLOB QUOLVANE_BROWSER_SOURCES CONFIGURE_DEPENDS ${browserDir}/*.cpp)
+# The scripts run in this order, so they are named rather than globbed.
 set(QUOLVANE_BROWSER_SCRIPTS ${browserDir}/address.js ${browserDir}/keyboard.js ${browserDir}/key_row.js
   ${browserDir}/layout.js ${browserDir}/menu_taps.js ${browserDir}/print_picture.js ${browserDir}/restart.js ${browserDir}/save_picture.js
   ${browserDir}/screen.js ${browserDir}/text_rows.js ${browserDir}/page_start.js)

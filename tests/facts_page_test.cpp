@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "hosts/common/text_lines.h"
 #include "hosts/headless/headless_session.h"
 #include "pages/facts_page.h"
+#include "pages/flowing_text.h"
 #include "test_helpers.h"
 #include "triples/euclid_pair.h"
+#include "triples/triple_facts.h"
 
 namespace {
 
@@ -25,7 +30,7 @@ std::vector<std::string> pageRows(const std::string& script) {
 // Rows 2 to 30 of the page written on a fresh screen.
 std::vector<std::string> pageOf(const EuclidPair& pair, TestHost& host) {
   Screen screen;
-  showFacts(screen, host, legsInOrder(pair));
+  showFacts(screen, host, legsInOrder(pair), 0);
   std::vector<std::string> rows = frameTextLines(screen.text);
   rows.erase(rows.begin());
   return rows;
@@ -132,6 +137,23 @@ TEST(FactsPage, BehavesAsTheHelpPage) {
   EXPECT_EQ(pageRows("BIS").front(), "S 12851 13860 18901 =>");
   EXPECT_EQ(pageRows("BI3").front(), "D 2769 1760 3281 =>");
   EXPECT_EQ(pageRows("I").front(), pageRows("<PgUp>").front());
+  EXPECT_EQ(pageRows("BI<Enter>"), pageRows("BI")) << "a page alone: Enter shows it again";
+}
+
+// Where the facts take two pages, Enter shows the second and then the first again; another key that is
+// no command shows the page again, and I the first.
+TEST(FactsPage, EnterShowsTheNextPage) {
+  const std::string facts = "N" + std::string(124, 'D') + "<Enter><Enter>I";
+  const std::vector<std::string> first = pageRows(facts);
+  EXPECT_EQ(first.at(27), "Seite 1 von 2: Enter zeigt die nächste");
+  const std::vector<std::string> second = pageRows(facts + "<Enter>");
+  EXPECT_EQ(second.front(), "3 teilt b, 4 teilt b, 5 teilt b");
+  EXPECT_EQ(rowStarting(second, "Primfaktoren von b:"),
+            "Primfaktoren von b: 2^2 * 3^2 * 5 * 13 * 17 * 37 * 41 * 53 * 71 * 73 * 757");
+  EXPECT_EQ(second.at(27), "Seite 2 von 2: Enter zeigt wieder die erste");
+  EXPECT_EQ(pageRows(facts + "<Enter><Enter>"), first);
+  EXPECT_EQ(pageRows(facts + "<Enter> "), second);
+  EXPECT_EQ(pageRows(facts + "<Enter>I"), first);
 }
 
 EuclidPair stepsOf(const std::string& letters, EuclidPair pair = basePair()) {
@@ -188,6 +210,85 @@ TEST(FactsPage, AKeyStopsTheFactoring) {
   EXPECT_NE(std::find(stopped.begin(), stopped.end(), "Nicht zerlegt, eine Taste hielt die Suche an: a, b"),
             stopped.end());
   EXPECT_EQ(host.keys.size(), 1u);
+}
+
+using PageRows = std::vector<std::string>;
+
+// Rows 2 to 29 of every page, from the first through each that Enter shows, without their notes.
+std::vector<PageRows> everyPage(const std::vector<FlowGroup>& lines) {
+  std::vector<PageRows> pages;
+  for (int page = 0;; ++page) {
+    Screen screen;
+    if (writeFlowing(screen, lines, page) != page) return pages;
+    const std::vector<std::string> text = frameTextLines(screen.text);
+    EXPECT_EQ(text.at(29), "") << "row 30 of page " << page;
+    PageRows& rows = pages.emplace_back();
+    for (std::size_t row = 1; row < 29; ++row) {
+      if (!text[row].starts_with("Seite ")) rows.push_back(text[row]);
+    }
+  }
+}
+
+// The product of the primes a page's "Primfaktoren von" line shows, with the rows that continue it;
+// nothing where no such line names the side.
+std::optional<Whole> productShown(const PageRows& rows, const std::string& side) {
+  const std::string label = "Primfaktoren von " + side + ":";
+  auto row = std::find_if(rows.begin(), rows.end(), [&](const std::string& r) { return r.starts_with(label); });
+  if (row == rows.end()) return std::nullopt;
+  std::string text = row->substr(label.size());
+  while (++row != rows.end() && row->starts_with("  * ")) text += " " + *row;
+  if (const auto note = text.find(" (alle"); note != std::string::npos) text.erase(note);
+  std::istringstream words(text);
+  Whole product = 1;
+  for (std::string word; words >> word;) {
+    if (word == "*") continue;
+    const auto caret = word.find('^');
+    const Whole prime(word.substr(0, caret));
+    const int exponent = caret == std::string::npos ? 1 : std::stoi(word.substr(caret + 1));
+    product *= boost::multiprecision::pow(prime, static_cast<unsigned>(exponent));
+  }
+  return product;
+}
+
+bool saidNotFactored(const PageRows& rows, const std::string& side) {
+  return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) {
+    if (!row.starts_with("Nicht zerlegt")) return false;
+    std::istringstream names(row.substr(row.find(": ") + 2));
+    for (std::string name; std::getline(names, name, ',');) {
+      if (name.substr(name.find_first_not_of(' ')) == side) return true;
+    }
+    return false;
+  });
+}
+
+// Deep triples need more rows than a page has: every page that Enter shows fits its rows, and one of
+// them gives each side's primes whole, in one piece, or says that the side was not factored.
+TEST(FactsPage, EveryPageOfRandomDeepTriplesGivesEachSide) {
+  std::mt19937 random(26);
+  int paged = 0;
+  for (int i = 0; i < 500; ++i) {
+    std::string letters(30 + random() % 101, ' ');
+    for (char& letter : letters) letter = "ASD"[random() % 3];
+    const auto facts = tripleFacts(legsInOrder(stepsOf(letters)));
+    ASSERT_TRUE(facts) << letters;
+    const SideFactors factors = factorSides(facts->pair, sideFactorWork, {});
+    const std::vector<PageRows> pages = everyPage(factsLines(*facts, factors));
+    paged += pages.size() > 1;
+    const std::pair<std::string, const Whole*> sidesShown[] = {
+        {"a", &facts->triple.a}, {"b", &facts->triple.b}, {"c", &facts->triple.c}};
+    for (const auto& [name, side] : sidesShown) {
+      int named = 0;
+      for (const PageRows& rows : pages) {
+        const auto product = productShown(rows, name);
+        named += product.has_value() + saidNotFactored(rows, name);
+        if (product) {
+          EXPECT_EQ(*product, *side) << letters << ": " << name;
+        }
+      }
+      EXPECT_EQ(named, 1) << letters << ": " << name;
+    }
+  }
+  EXPECT_GT(paged, 0);
 }
 
 }  // namespace

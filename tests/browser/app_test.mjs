@@ -375,6 +375,12 @@ describe('the page as an app', { concurrency: true }, () => {
         assert.deepEqual(await statesFor(page, 1000), ['waiting']);
         await assertShows(page, '');
       });
+      // A Q left for the next key wait would read there before this key and end the program.
+      await session.test('and the next key is the first command', stepLimit, async () => {
+        await page.keyboard.press('S');
+        await waitForState(page, 'waiting');
+        await assertShows(page, 'S');
+      });
       assert.deepEqual(problems, []);
     }),
   ]));

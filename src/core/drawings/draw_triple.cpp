@@ -45,8 +45,8 @@ int walkBack(Screen& screen, Host& host, const ModeDrawing& drawing, Triple trip
   Walk walk;
   for (;;) {
     const int seqColour = classify(walk, triple);
-    drawing.drawPass(screen, {drawnTriple(triple, shift), triple, walk.letter == 'E', walk.depth, seqColour,
-                              walk.prevEdge});
+    drawing.drawPass(screen, {drawnTriple(triple, shift), triple, walk.letter == 'E', walk.depth, seqColour},
+                     walk.edge);
     printPassLine(screen, walk, triple, seqColour);
     if (walkEnds(screen, host, triple.c)) {
       printPath(screen, walk);
@@ -59,18 +59,17 @@ int walkBack(Screen& screen, Host& host, const ModeDrawing& drawing, Triple trip
 
 }  // namespace
 
-DrawnWalk drawTriple(Screen& screen, Host& host, int mode, Whole a, Whole b, Whole c) {
+DrawnWalk drawTriple(Screen& screen, Host& host, int mode, const Triple& triple) {
   const ModeDrawing& drawing = modeDrawing(mode);
   clearScreen(screen);
   showMenu(screen);
   setTextCursor(screen, 2, 1);
-  Triple triple{std::move(a), std::move(b), std::move(c)};
   const int shift = drawingShift(triple.c);
   setModeWindow(screen, drawing, triple, shift);
   if (drawing.drawBefore) drawing.drawBefore(screen, triple, shift);
   DrawnWalk drawn;
   if (drawing.drawPass) {
-    drawn = {walkBack(screen, host, drawing, std::move(triple), shift), true};
+    drawn = {walkBack(screen, host, drawing, triple, shift), true};
   } else {
     // Without a walk the current command stays, so that a key outside the command set runs it again.
     Walk walk;

@@ -17,4 +17,4 @@ struct DrawnWalk {
 
 // Clears the screen and draws the triple with all its ancestors in the given mode. A key pressed during
 // the walk stops it and is dropped.
-DrawnWalk drawTriple(Screen& screen, Host& host, int mode, Whole a, Whole b, Whole c);
+DrawnWalk drawTriple(Screen& screen, Host& host, int mode, const Triple& triple);

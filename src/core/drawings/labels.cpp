@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "notation/colour_roles.h"
 #include "screen/screen.h"
 
 namespace {
@@ -38,7 +39,7 @@ void printLabel(Screen& screen, int row, int column, std::string_view text) {
 
 void printLabels(Screen& screen, std::span<const Label> labels) {
   for (const Label& label : labels) {
-    setColour(screen, 7);
+    setColour(screen, textColour);
     printLabel(screen, label.row, label.column, label.text);
   }
 }

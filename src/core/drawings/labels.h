@@ -19,5 +19,5 @@ struct Label {
 // digit stands in one of its cells or in the cell just before or after them, so that it never covers a
 // number or seems to run on from one, and where a letter of the way (A, S or D) stands in its cells.
 void printLabel(Screen& screen, int row, int column, std::string_view text);
-// Each label in colour 7.
+// Each label in the text colour.
 void printLabels(Screen& screen, std::span<const Label> labels);

@@ -30,14 +30,14 @@ void drawRectangle(Screen& screen, const DrawnTriple& t, bool wide, int seqColou
 
 // The left side of each rectangle is the edge the next pass lines up with; the test is exact, since
 // doubles past 2^53 would tell the two ways apart at random.
-void drawMode1(Screen& screen, const Pass& pass) {
+void drawMode1(Screen& screen, const Pass& pass, Whole& edge) {
   const DrawnTriple& t = pass.drawn;
   const Triple& exact = pass.exact;
   drawCommandsAt(screen, 0, 0, "c8nu500nd500nl500nr500ne500");
   drawCircle(screen, t.c, t.c, t.c, 8);
   if (pass.depth == 0) drawFirstPassTriangle(screen, t.a, t.b, t.c, pass.seqColour);
-  const bool wide = pass.depth == 0 || abs(exact.c - pass.prevEdge) == exact.b;
+  const bool wide = pass.depth == 0 || abs(exact.c - edge) == exact.b;
   drawRectangle(screen, t, wide, pass.seqColour);
-  pass.prevEdge = exact.c - (wide ? exact.b : exact.a);
+  edge = exact.c - (wide ? exact.b : exact.a);
   drawCommandsAt(screen, t.c, t.c, "c7nu3nd3nr3nl3");
 }

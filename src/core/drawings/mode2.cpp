@@ -38,7 +38,7 @@ void drawCrossOutline(Screen& screen, double a, double b, int colour) {
 
 }  // namespace
 
-void drawMode2(Screen& screen, const Pass& pass) {
+void drawMode2(Screen& screen, const Pass& pass, Whole&) {
   const DrawnTriple& t = pass.drawn;
   drawCommandsAt(screen, 0, 0, "c8nu500nd500nl500nr500");
   if (pass.base) {

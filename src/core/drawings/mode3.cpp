@@ -28,7 +28,7 @@ void drawTiltedSquare(Screen& screen, double a, double b, double halfSum, int co
 
 }  // namespace
 
-void drawMode3(Screen& screen, const Pass& pass) {
+void drawMode3(Screen& screen, const Pass& pass, Whole&) {
   const DrawnTriple& t = pass.drawn;
   const double halfSum = (t.a + t.b) / 2;
   drawPinwheel(screen, t.a, t.b, halfSum, figureColour(pass.seqColour));

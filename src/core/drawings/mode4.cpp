@@ -73,7 +73,7 @@ void drawPreviews(Screen& screen, const Triple& given, int shift) {
   showFollower(screen, given, aFollower, shift);
 }
 
-void drawMode4(Screen& screen, const Pass& pass) {
+void drawMode4(Screen& screen, const Pass& pass, Whole&) {
   const DrawnTriple& t = pass.drawn;
   const int colour = figureColour(pass.seqColour);
   drawLine(screen, 0, -t.b, 0, 0, colour);

@@ -3,7 +3,7 @@
 
 #pragma once
 
-// The mode number without its blank, in colour 11, directly after the menu word "Modus".
+// The mode number without its blank, in the menu's key colour, directly after the menu word "Modus".
 struct Screen;
 
 void printModeDigit(Screen& screen, int mode);

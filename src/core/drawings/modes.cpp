@@ -6,6 +6,7 @@
 #include <array>
 
 #include "drawings/drawn_triple.h"
+#include "pages/mode_count.h"
 #include "screen/cp437.h"
 #include "triples/steps.h"
 
@@ -35,13 +36,14 @@ double sChildB(const Triple& given, int shift) {
 }
 
 // Span, pixels it takes, origin column and row; what comes before the walk, each pass, the labels.
-constexpr std::array<ModeDrawing, 5> modes{{
+constexpr auto modes = std::to_array<ModeDrawing>({
     {aPlusC, 420, 149, 443, nullptr, drawMode1, mode1Labels},
     {legB, 420, 199, 443, nullptr, drawMode2, {}},
     {aPlusB, 435, 400, 240, nullptr, drawMode3, {}},
     {sChildB, 352, 529, 375, drawPreviews, drawMode4, mode4Labels},
     {unit, 40, 320, 245, drawUnitCircle, nullptr, {}},
-}};
+});
+static_assert(modes.size() == modeCount, "one drawing for each mode");
 
 }  // namespace
 

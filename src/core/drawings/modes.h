@@ -21,11 +21,11 @@ struct ModeDrawing {
   int originRow;
   // What the mode draws before its walk, or nothing.
   void (*drawBefore)(Screen& screen, const Triple& given, int shift);
-  // One pass of the walk; nothing for a mode without a walk.
-  void (*drawPass)(Screen& screen, const Pass& pass);
+  // One pass of the walk, with the edge it lines up with and leaves; nothing for a mode without a walk.
+  void (*drawPass)(Screen& screen, const Pass& pass, Whole& edge);
   // The fixed labels and the hint line, printed after the mode digit.
   std::span<const Label> labels;
 };
 
-// Mode 1 to 5.
+// Mode 1 to modeCount.
 const ModeDrawing& modeDrawing(int mode);

@@ -4,7 +4,9 @@
 #include "drawings/result_lines.h"
 
 #include <array>
+#include <string>
 
+#include "notation/colour_roles.h"
 #include "screen/screen.h"
 #include "notation/sequence_colours.h"
 #include "notation/whole_number_text.h"
@@ -52,10 +54,20 @@ bool walkEnds(const Screen& screen, Host& host, const Whole& c) {
   return !readKey(screen, host).empty();
 }
 
+// One row at most, so that the letters never scroll the screen, even on row 29: a longer way gives its
+// count, then the letters nearest the given triple.
 void printPath(Screen& screen, const Walk& walk) {
+  constexpr auto row = static_cast<std::size_t>(textColumns);
   char letters[WalkPath::capacity];
-  setColour(screen, 11);
+  std::string_view path = walk.path.text(letters);
+  setColour(screen, pathColour);
   endLine(screen);
-  printText(screen, walk.path.text(letters));
-  endLine(screen);
+  if (walk.path.count() > row) {
+    const std::string count = "(" + std::to_string(walk.path.count()) + ")...";
+    printText(screen, count);
+    path.remove_prefix(path.size() - (row - count.size()));
+  }
+  printText(screen, path);
+  // A filled row has wrapped to the next already.
+  if (walk.path.count() < row) endLine(screen);
 }

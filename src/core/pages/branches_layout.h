@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "notation/colour_roles.h"
+
 // Where a part of Z's view stands, in text cells counted from 1, and how wide it may be. A part of
 // several triples puts them `rowStep` rows apart.
 struct BranchPlace {
@@ -38,6 +40,6 @@ inline constexpr BranchesLayout branchesLayout{
 };
 
 inline constexpr std::string_view branchesTitle = "Zweige";
-inline constexpr double branchesTitleColour = 15;
+inline constexpr int branchesTitleColour = headingColour;
 // The children's letters, in the order the view lists them.
 inline constexpr std::string_view branchLetters = "ASD";

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "notation/colour_roles.h"
 #include "pages/flowing_text.h"
 #include "pages/joined.h"
 #include "pages/key_stops_work.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-constexpr double headingColour = 15;
-constexpr double pathColour = 11;
-
 std::string bare(const Whole& value) { return wholeText(value).substr(1); }
 
 // By the order of Side and of MnRule.
@@ -33,7 +31,7 @@ std::string_view ruleText(MnRule rule) {
 }
 
 // The label and the triple's numbers, a comma after them.
-FlowLine tripleLine(std::string_view label, const Triple& triple, double colour) {
+FlowLine tripleLine(std::string_view label, const Triple& triple, int colour) {
   return {{std::string(label), colour},
           {wholeText(triple.a), colour},
           {wholeText(triple.b), colour},
@@ -44,7 +42,7 @@ FlowGroup sides(const TripleFacts& facts) {
   const Triple& t = facts.triple;
   const std::string m = wholeText(facts.pair.m);
   const std::string n = wholeText(facts.pair.n);
-  const double colour = letterColour(facts.parent ? facts.parent->letter : 'E');
+  const int colour = letterColour(facts.parent ? facts.parent->letter : 'E');
   return {
       {{std::string("Steckbrief:"_cp437), headingColour},
        {joined(" m ="_cp437, m, ","_cp437)},
@@ -82,7 +80,7 @@ std::string pairText(const EuclidPair& pair) { return joined(wholeText(pair.m), 
 FlowLine parentLine(const TripleFacts& facts) {
   if (!facts.parent) return {{std::string("Vorgänger: keiner, 3, 4, 5 ist die Wurzel des Baums"_cp437)}};
   const Neighbour& parent = *facts.parent;
-  const double colour = letterColour(letterThatMade(parent.pair));
+  const int colour = letterColour(letterThatMade(parent.pair));
   FlowLine line = tripleLine("Vorgänger"_cp437, parent.triple, colour);
   line.push_back({joined(" m, n ="_cp437, pairText(parent.pair), ";"_cp437), colour});
   line.push_back({joined(" "_cp437, std::string_view(&parent.letter, 1), " macht daraus"_cp437), colour});
@@ -91,7 +89,7 @@ FlowLine parentLine(const TripleFacts& facts) {
 }
 
 FlowLine childLine(const Neighbour& child) {
-  const double colour = letterColour(child.letter);
+  const int colour = letterColour(child.letter);
   FlowLine line = tripleLine(joined(std::string_view(&child.letter, 1), "-Kind"_cp437), child.triple, colour);
   line.push_back({joined(" m, n = "_cp437, ruleText(child.rule), " ="_cp437, pairText(child.pair)), colour});
   return line;
@@ -150,10 +148,14 @@ FlowGroup measures(const TripleFacts& facts, const SideFactors& factors) {
 
 }  // namespace
 
-void showFacts(Screen& screen, Host& host, const Triple& triple) {
+std::vector<FlowGroup> factsLines(const TripleFacts& facts, const SideFactors& factors) {
+  return {sides(facts), ways(facts), neighbours(facts), measures(facts, factors)};
+}
+
+int showFacts(Screen& screen, Host& host, const Triple& triple, int page) {
   // The steps and the entries keep the current triple primitive.
   const auto facts = tripleFacts(triple);
-  if (!facts) return;
+  if (!facts) return 0;
   const SideFactors factors = factorSides(facts->pair, sideFactorWork, keyStopsWork(screen, host));
-  writeFlowing(screen, {sides(*facts), ways(*facts), neighbours(*facts), measures(*facts, factors)});
+  return writeFlowing(screen, factsLines(*facts, factors), page);
 }

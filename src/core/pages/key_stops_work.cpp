@@ -29,7 +29,6 @@ void showWorkingLine(Screen& screen) {
 WorkHook keyStopsWork(Screen& screen, Host& host) {
   return {workBetweenKeyChecks, [&screen, &host, checks = std::uint64_t{0}]() mutable {
             if (++checks == workBeforeWorkingLine / workBetweenKeyChecks) showWorkingLine(screen);
-            host.present(screen);
-            return !host.keyWaiting();
+            return !keyWaiting(screen, host);
           }};
 }

@@ -27,7 +27,8 @@ void paintMenuWords(Screen& screen) {
 }
 
 // The bar's cells as painted, with the colour they leave set. The bar never changes and its cells are
-// painted whole, so it is painted once, on a screen of its own, and copied in.
+// painted whole, so it is painted once, on the first screen that shows it, and copied in after that. A
+// screen of its own would cost every run a second frame to clear.
 struct PaintedBar {
   int columns = 0;
   int colour = 0;
@@ -35,8 +36,8 @@ struct PaintedBar {
   std::array<TextCell, textColumns> cells{};
 };
 
-PaintedBar paintBar() {
-  Screen screen;
+PaintedBar paintBar(Screen& screen) {
+  setTextCursor(screen, 1, 1);
   paintMenuWords(screen);
   PaintedBar bar;
   bar.columns = screen.textCursor.column - 1;
@@ -69,7 +70,7 @@ std::span<const std::string_view> menuWords() {
 }
 
 void showMenu(Screen& screen) {
-  static const PaintedBar bar = paintBar();
+  static const PaintedBar bar = paintBar(screen);
   copyIn(bar, screen);
   endLine(screen);
 }

@@ -6,14 +6,14 @@
 #include <span>
 #include <string_view>
 
+#include "notation/colour_roles.h"
+
 struct Screen;
 
 // The menu bar on row 1 shows each word in menuWordColumns columns: its first letter, the key of its
 // command, in hotLetterColour, then the rest of the word, cut to fit and padded with blanks, in
 // menuWordColour.
 inline constexpr int menuWordColumns = 8;
-inline constexpr int hotLetterColour = 11;
-inline constexpr int menuWordColour = 7;
 
 // The words of the bar: the built-in menu list up to its end word, read once.
 std::span<const std::string_view> menuWords();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "notation/colour_roles.h"
 #include "pages/joined.h"
 #include "pages/key_stops_work.h"
 #include "pages/menu.h"
@@ -156,7 +157,7 @@ PickedTriple noTriples(const Whole& number, TriplesStatus status) {
     case TriplesStatus::noneForOne:
       return refused(noneWith(number, ": die kleinste Seite eines Tripels ist 3"_cp437));
     case TriplesStatus::noneTwoModFour:
-      return refused(noneWith(number, ": gerade Schenkel sind durch 4 teilbar"_cp437));
+      return refused(noneWith(number, ": gerade Katheten sind durch 4 teilbar"_cp437));
     case TriplesStatus::interrupted:
       return refused(std::string("Zerlegen abgebrochen: eine Taste hielt es an"_cp437));
     default:
@@ -177,22 +178,22 @@ bool isBlank(std::string_view line) { return line.find_first_not_of(' ') == std:
 void showTriplesPage(Screen& screen, const Whole& number, const TriplesWith& found, std::uint64_t first) {
   clearScreen(screen);
   showMenu(screen);
-  printAt(screen, headingRow, 1, 15, joined("Primitive Tripel mit "_cp437, number.str(), ":"_cp437));
+  printAt(screen, headingRow, 1, headingColour, joined("Primitive Tripel mit "_cp437, number.str(), ":"_cp437));
   const std::vector<TripleWith> triples = found.rows(first, triplesPerPage);
   std::vector<ListRow> rows = listRows(triples, first);
   const Columns columns = layOut(rows);
-  printAt(screen, labelRow, 1, 7, joined(columnsText(labels, columns), "Weg von 3, 4, 5"_cp437));
+  printAt(screen, labelRow, 1, textColour, joined(columnsText(labels, columns), "Weg von 3, 4, 5"_cp437));
   for (std::size_t i = 0; i < rows.size(); ++i) printRow(screen, firstListRow + static_cast<int>(i), rows[i], columns);
   if (found.order() == TripleOrder::byPrimeSubsets) {
-    printAt(screen, orderRow, 1, 7,
-            "Zu viele zum Sortieren: erst mit ihr als c, dann als Schenkel, nach Primteilern"_cp437);
+    printAt(screen, orderRow, 1, textColour,
+            "Zu viele zum Sortieren: erst mit ihr als c, dann als Kathete, nach Primteilern"_cp437);
   }
   const std::uint64_t after = found.count() - std::min(found.count(), first + rows.size());
   if (after > 0) {
-    printAt(screen, moreRow, 1, 7,
+    printAt(screen, moreRow, 1, textColour,
             joined("... und "_cp437, std::to_string(after), " weitere; Enter zeigt die nächsten"_cp437));
   } else if (first > 0) {
-    printAt(screen, moreRow, 1, 7, "Enter zeigt wieder die ersten"_cp437);
+    printAt(screen, moreRow, 1, textColour, "Enter zeigt wieder die ersten"_cp437);
   }
 }
 
@@ -206,10 +207,10 @@ PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number) {
   for (std::uint64_t first = 0;;) {
     showTriplesPage(screen, number, found, first);
     setTextCursor(screen, askRow, 1);
-    setColour(screen, 15);
+    setColour(screen, headingColour);
     const auto line = inputLine(screen, host, "Nummer? "_cp437);
     if (!line) {
-      printAt(screen, askRow, 1, 15, std::string(textColumns - 1, ' '));
+      printAt(screen, askRow, 1, headingColour, std::string(textColumns - 1, ' '));
       return {};
     }
     if (isBlank(*line)) {

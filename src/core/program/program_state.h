@@ -3,17 +3,19 @@
 
 #pragma once
 
-#include <string>
-
 #include "triples/triple.h"
 
 // The program's state, which the command loop owns: the current triple, the display mode, the colour
-// code of the sequence of the triple last drawn, the command that a pass runs, and whether Z's view shows.
+// code of the sequence of the triple last drawn, the command that a pass runs (0 for none), and whether Z's
+// view shows.
 struct ProgramState {
   Triple triple;
   int mode = 1;
   int seqColour = 0;
-  std::string currentCommand = "E";
+  char currentCommand = 'E';
   // The screen shows Z's branches, so that Z goes back to the drawing.
   bool branchesShown = false;
+  // The page of I or Z on the screen, and whether the last key was Enter, which shows their next page.
+  int page = 0;
+  bool nextPage = false;
 };

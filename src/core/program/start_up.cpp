@@ -18,7 +18,7 @@ void Program::run(Start start) {
     drawTitle(screen, host.dateText(), "quolvane", 7, 3, 15);
   }
   clearScreen(screen);
-  state.currentCommand = "E";
+  state.currentCommand = 'E';
   state.mode = 1;
   showMenu(screen);
   runCommandLoop(*this);

@@ -29,8 +29,6 @@ namespace {
 // A long drawing gives the browser a turn about once per animation frame, so keys arrive and the canvas updates.
 constexpr double yieldInterval = 16;
 constexpr double millisecondsPerTick = 1000 / ticksPerSecond;
-// What a stopped program reads until it returns: it leaves any entry and stops any walk.
-const std::string escapeKey = "\x1b";
 
 // An address that spells out its longest way must be typed whole: "N", the letters and two Enters.
 static_assert(maxAddressLetters + 3 < mostTypedKeys, "the longest address fits the keys typed of it");
@@ -190,11 +188,10 @@ bool BrowserHost::stopped() { return nextStart_.has_value(); }
 
 bool BrowserHost::keyWaiting() {
   scriptEndingKey_.reset();
-  return stopped() || userKeyWaiting() || (replay_ && replay_->typing.keyWaiting());
+  return userKeyWaiting() || (replay_ && replay_->typing.keyWaiting());
 }
 
 std::string BrowserHost::readKey() {
-  if (stopped()) return escapeKey;
   if (scriptEndingKey_) return *std::exchange(scriptEndingKey_, std::nullopt);
   if (userKeyWaiting()) {
     std::string key = std::move(typedKeys_.front());
@@ -217,7 +214,7 @@ void BrowserHost::waitForKey() {
   // takes the history entry's place, and an address the browser refused is set again.
   quolvane_showAddress(pictureAddress().c_str());
   showText();
-  while (!keyWaiting()) {
+  while (!stopped() && !keyWaiting()) {
     show(PageState::waiting);
     quolvane_waitForKey();
   }
@@ -226,7 +223,6 @@ void BrowserHost::waitForKey() {
 }
 
 void BrowserHost::pause(double ticks) {
-  if (stopped()) return;
   show(PageState::pausing);
   emscripten_sleep(static_cast<unsigned>(ticks * millisecondsPerTick));
 }

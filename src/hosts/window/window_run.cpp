@@ -11,7 +11,7 @@
 #include "hosts/common/report.h"
 #include "hosts/window/display_loss.h"
 #include "hosts/window/window_host.h"
-#include "hosts/window/window_stops.h"
+#include "hosts/window/window_failure.h"
 
 int runWindow(const WindowOptions& options) {
   try {
@@ -20,7 +20,6 @@ int runWindow(const WindowOptions& options) {
     endWhenTheDisplayGoes();
     const auto program = std::make_unique<Program>(*host);
     program->run();
-  } catch (const WindowClosed&) {
   } catch (const WindowFailure& failure) {
     report(std::cerr, failure.message);
     return failure.exitStatus;
