@@ -222,12 +222,13 @@ TEST(FactsPage, DeepTriplesFit) {
             "Weg im Baum von Price: 331112111131212323331131121111311213331333133223...(1790)");
 }
 
-// A key stops the factoring of the sides, and stays for the command loop.
+// A key stops the factoring of the sides, and stays for the command loop. m + n is a product of two
+// primes of 16 digits and m - n = 1, so that a is that product, which the sieve takes several key checks
+// to split.
 TEST(FactsPage, AKeyStopsTheFactoring) {
-  const EuclidPair pair{Whole("12345678901234567891"), Whole("9876543210987654322")};
+  const EuclidPair pair{Whole("14000000000000147500000000000389"), Whole("14000000000000147500000000000388")};
   const std::vector<std::string> factored = pageOf(pair);
-  EXPECT_EQ(rowStarting(factored, "Primfaktoren von b:"),
-            "Primfaktoren von b: 2^2 * 11 * 15647 * 28691364626933 * 12345678901234567891");
+  EXPECT_EQ(rowStarting(factored, "Primfaktoren von a:"), "Primfaktoren von a: 4000000000000021 * 7000000000000037");
   TestHost host;
   host.keys = {"X"};
   const std::vector<std::string> stopped = pageOf(pair, host);

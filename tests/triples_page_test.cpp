@@ -337,8 +337,6 @@ TEST(TriplesPage, RefusalsTakeOneLineAndChangeNothing) {
       {"none for a number too long to name in the row", "N12345678901234567890<Enter>",
        "Keine primitiven Tripel mit dieser Zahl: gerade Katheten sind durch 4 teilbar", drawn},
       {"70 digits", "N" + seventyDigits + "<Enter>", "Zahl zu groß zum Zerlegen: höchstens 40 Stellen, hier 70", drawn},
-      {"40 digits whose two primes lie past the budget", "N1000000000000000005490000000000000001989<Enter>",
-       "Zahl zu groß zum Zerlegen: ihre Primfaktoren sind nicht rasch zu finden", drawn},
       {"a key stops the factoring", "N1000000000000000005490000000000000001989[<Enter>X]",
        "Zerlegen abgebrochen: eine Taste hielt es an", drawn},
       {"an index past the list", "N65<Enter>5<Enter>", "Ungültige Nummer: eine der Nummern 1 bis 4",
@@ -358,6 +356,9 @@ TEST(TriplesPage, RefusalsTakeOneLineAndChangeNothing) {
   }
   // The key that stopped the factoring is used up, as one that stops a walk: the next key is a command.
   EXPECT_EQ(runKeyScript("N1000000000000000005490000000000000001989[<Enter>X]A").textLines.at(1), "A 5 12 13 =>");
+  // Untouched, the same number of two primes of 20 digits is factored and listed.
+  EXPECT_EQ(runKeyScript("N1000000000000000005490000000000000001989<Enter>").textLines.at(1),
+            "Primitive Tripel mit 1000000000000000005490000000000000001989:");
 }
 
 // 2^61 - 1 is the odd leg of a triple (2^61 - 4) / 2 steps of A out: a key or the walk limit ends its walk.
