@@ -4,6 +4,7 @@
 #include "pages/key_stops_work.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/host.h"
 #include "screen/cp437.h"
@@ -17,7 +18,9 @@ constexpr int workingColour = 12;
 void showWorkingLine(Screen& screen) {
   const TextCursor cursor = screen.textCursor;
   const int colour = screen.textColour;
-  std::string line("Zerlegen läuft noch; eine Taste bricht es ab"_cp437);
+  // Named first: clang 14 crashes on a _cp437 literal handed straight to std::string.
+  constexpr std::string_view words = "Zerlegen läuft noch; eine Taste bricht es ab"_cp437;
+  std::string line(words);
   line.resize(textColumns, ' ');
   printAt(screen, workingLineRow, 1, workingColour, line);
   setColour(screen, colour);
