@@ -7,7 +7,7 @@ set(QUOLVANE_WEB_OUTPUT ${CMAKE_BINARY_DIR}/web CACHE PATH "Folder that receives
 set(browserDir ${CMAKE_SOURCE_DIR}/src/hosts/browser)
 set(QUOLVANE_BROWSER_SOURCES
   ${browserDir}/address_script.cpp ${browserDir}/browser_host.cpp ${browserDir}/page_fit.cpp
-  ${browserDir}/page_keys.cpp ${browserDir}/picture_script.cpp ${browserDir}/main.cpp)
+  ${browserDir}/page_keys.cpp ${browserDir}/main.cpp)
 set(QUOLVANE_BROWSER_SCRIPTS ${browserDir}/address.js ${browserDir}/keyboard.js ${browserDir}/key_row.js
   ${browserDir}/layout.js ${browserDir}/menu_taps.js ${browserDir}/print_picture.js ${browserDir}/restart.js ${browserDir}/save_picture.js
   ${browserDir}/screen.js ${browserDir}/text_rows.js ${browserDir}/page_start.js)

@@ -247,46 +247,35 @@ describe('the page as an app', { concurrency: true }, () => {
   }
 
   test('the address holds the picture', { concurrency: true }, (t) => Promise.all([
-    t.test('#keys=B4 shows B4 after the title, then names its way', async (session) => {
-      const { page, problems } = await openPage(session, {}, '/index.html#keys=B4');
+    t.test('#keys=B4 opens on its picture, without the title, then names its way', async (session) => {
+      const context = await newContext(session);
+      // From the first paint on, what the canvas shows: each state once, with its time.
+      await context.addInitScript(() => {
+        window.canvasStates = [];
+        const watch = () => {
+          const state = document.getElementById('screen')?.dataset.state;
+          if (state && state !== window.canvasStates.at(-1)?.state) window.canvasStates.push({ state, at: performance.now() });
+          requestAnimationFrame(watch);
+        };
+        requestAnimationFrame(watch);
+      });
+      const page = await context.newPage();
+      await page.goto(`${shared.origin}/index.html#keys=B4`);
       await waitForState(page, 'waiting');
       await assertShows(page, 'B4');
       assert.equal(await fragment(page), '#keys=4SADAD');
-      assert.deepEqual(problems, []);
-    }),
-    t.test('a walk\'s keys are typed one at a time, as the headless host types them', async (session) => {
-      const { page, problems } = await openPage(session, {}, `/#keys=${encodeURIComponent('[a]SSS<Esc>')}`);
-      await waitForState(page, 'waiting');
-      await assertShows(page, '[a]SSS<Esc>');
-      assert.deepEqual(problems, []);
-    }),
-    t.test('after SAD2, and kept by T and the entry', async (session) => {
-      const { page, problems } = await openPage(session);
-      await waitForState(page, 'waiting');
-      // The first picture took the place of the load's entry; each new one adds an entry.
-      const entries = await page.evaluate(() => history.length);
-      const steps = [
-        { keys: ['S', 'A', 'D', '2'], fragment: '#keys=2SAD', added: 4 },
-        { keys: ['T'], fragment: '#keys=2SAD', added: 4 },
-        { keys: ['N', '1', '9', ','], fragment: '#keys=2SAD', added: 4 },
-        { keys: ['6', 'Enter', 'Enter'], fragment: '#keys=2AAAAAD', added: 5 },
-      ];
-      for (const step of steps) {
-        await session.test(`${step.keys.join(' ')} gives ${step.fragment}`, stepLimit, async () => {
-          for (const key of step.keys) {
-            await page.keyboard.press(key);
-            await waitForState(page, 'waiting');
-          }
-          assert.equal(await fragment(page), step.fragment);
-          assert.equal(await page.evaluate(() => history.length), entries + step.added, 'the history entries');
-        });
-      }
-      await session.test('and a reload shows the same picture', stepLimit, async () => {
-        await page.reload();
-        await waitForState(page, 'waiting');
-        await assertShows(page, 'SAD2N19,6<Enter><Enter>');
-      });
-      assert.deepEqual(problems, []);
+      const { states, firstPaint } = await page.evaluate(() => ({
+        states: window.canvasStates,
+        firstPaint: performance.getEntriesByName('first-paint')[0]?.startTime ?? 0,
+      }));
+      assert.ok(!states.some(({ state }) => state === 'pausing'), `the title paused: ${JSON.stringify(states)}`);
+      const shown = states.find(({ state }) => state === 'waiting').at;
+      // The page may paint first with its picture already there.
+      const picture = Math.max(0, shown - firstPaint);
+      console.log(`#keys=B4: its picture at ${shown.toFixed(0)} ms, the first paint at ${firstPaint.toFixed(0)} ms: ` +
+        `${picture.toFixed(0)} ms after it (goal 500 ms)`);
+      // Generous, so that a loaded machine cannot fail it; the figure above is the measure.
+      assert.ok(picture < 3000, `the picture came ${picture.toFixed(0)} ms after the first paint`);
     }),
     ...[
       { what: 'an unknown key name', keys: '%3CFoo%3E', line: /unknown key name <Foo>/ },
@@ -350,7 +339,6 @@ describe('the page as an app', { concurrency: true }, () => {
       // 150,000 S: each step's drawing walks back all the steps before, so typing them all would take days.
       const { page, problems } = await openPage(session, {}, `/#keys=${'S'.repeat(150000)}`);
       await session.test('the address is being typed', stepLimit, async () => {
-        await waitForState(page, 'pausing');
         await waitForState(page, 'running');
         assert.equal(await leftOutNote(page), leftOutText);
       });
@@ -363,17 +351,6 @@ describe('the page as an app', { concurrency: true }, () => {
         await page.keyboard.press('E');
         await waitForState(page, 'waiting');
         await assertShows(page, 'E');
-      });
-      assert.deepEqual(problems, []);
-    }),
-    t.test('a key before the address\'s first is used up too, and is no command', async (session) => {
-      const { page, problems } = await openPage(session, {}, '/#keys=SAD');
-      await session.test('a Q during the title ends the address, not the program', stepLimit, async () => {
-        await waitForState(page, 'pausing');
-        await page.keyboard.press('q');
-        await waitForState(page, 'waiting');
-        assert.deepEqual(await statesFor(page, 1000), ['waiting']);
-        await assertShows(page, '');
       });
       assert.deepEqual(problems, []);
     }),

@@ -14,7 +14,8 @@
 
 #include "hosts/browser/address_script.h"
 #include "hosts/browser/page_keys.h"
-#include "hosts/browser/picture_script.h"
+#include "pages/picture_script.h"
+#include "pages/shown_page.h"
 #include "hosts/common/date_text.h"
 #include "hosts/common/report.h"
 #include "hosts/common/text_lines.h"
@@ -76,8 +77,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* quolvane_paperFrame() {
 
 void BrowserHost::run() {
   page = this;
-  typeAddress();
-  Program::Start start = Program::Start::withTitle;
+  Program::Start start = typeAddress() ? Program::Start::afterTitle : Program::Start::withTitle;
   for (;;) {
     program_ = std::make_unique<Program>(*this);
     program_->run(start);
@@ -92,27 +92,26 @@ void BrowserHost::run() {
   }
 }
 
-void BrowserHost::typeAddress() {
+bool BrowserHost::typeAddress() {
   auto script = addressScript();
-  if (!script) return;
+  if (!script) return false;
   const AddressCheck check = checkAddressScript(*script);
   if (check.error) {
     std::fprintf(stderr, "%s\n",
                  oneLine("#keys ignored, bad key script: " + check.error->message +
                          "; correct it or remove it from the address")
                      .c_str());
-    return;
+    return false;
   }
   if (check.keys > mostTypedKeys) quolvane_showLeftOut(static_cast<double>(mostTypedKeys));
   replay_.emplace(std::move(*script));
+  return true;
 }
 
-const std::string& BrowserHost::pictureAddress() {
-  const ProgramState& state = program_->state;
-  if (!pictureAddress_ || pictureAddress_->mode != state.mode || pictureAddress_->triple != state.triple) {
-    pictureAddress_ = PictureAddress{state.mode, state.triple, pictureScript(state.mode, state.triple)};
-  }
-  return pictureAddress_->script;
+const std::string& BrowserHost::pageAddress() {
+  const ShownPage& shown = program_->shown;
+  if (!pageAddress_ || pageAddress_->page != shown) pageAddress_ = PageAddress{shown, shownPageKeys(shown)};
+  return pageAddress_->script;
 }
 
 void BrowserHost::startAfresh(Program::Start start) {
@@ -205,14 +204,14 @@ std::string BrowserHost::readKey() {
 }
 
 // The address and the text rows follow only once the address's own script has been typed. The help
-// page and the entries leave the triple and the mode as they were, so the address keeps the last
-// picture's script there.
+// page and the entries stay out of the history: the address keeps the page before them.
 void BrowserHost::waitForKey() {
   if (keyWaiting() || (replay_ && replay_->typing.pressNextGroup())) return;
   replay_.reset();
-  // The page hears of every wait, the picture changed or not: the first after a load, Back or Forward
-  // takes the history entry's place, and an address the browser refused is set again.
-  quolvane_showAddress(pictureAddress().c_str());
+  // The page hears of every other wait, the page changed or not: the first after a load, Back or
+  // Forward takes the history entry's place, and an address the browser refused is set again.
+  const ShownPage& shown = program_->shown;
+  if (shown.kind != ShownPage::Kind::help && !shown.entryWaits) quolvane_showAddress(pageAddress().c_str());
   showText();
   while (!stopped() && !keyWaiting()) {
     show(PageState::waiting);
