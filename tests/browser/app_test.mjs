@@ -277,21 +277,88 @@ describe('the page as an app', { concurrency: true }, () => {
       // Generous, so that a loaded machine cannot fail it; the figure above is the measure.
       assert.ok(picture < 3000, `the picture came ${picture.toFixed(0)} ms after the first paint`);
     }),
-    ...[
-      { what: 'an unknown key name', keys: '%3CFoo%3E', line: /unknown key name <Foo>/ },
-      { what: 'bad percent-encoding', keys: 'B%E0%A4%A', line: /not percent-encoded/ },
-      { what: 'a NUL, as the headless host refuses it', keys: 'B%00S',
-        line: /U\+0000 is outside code page 437 at script character 2/ },
-    ].map((bad) => t.test(`#keys with ${bad.what} is ignored with one line`, async (session) => {
-      const context = await newContext(session);
-      const page = await context.newPage();
-      const lines = consoleLines(page);
-      await page.goto(`${shared.origin}/#keys=${bad.keys}`);
+    t.test('#KEYS=B3 is read as #keys=B3', async (session) => {
+      const { page, problems } = await openPage(session, {}, '/#KEYS=B3');
       await waitForState(page, 'waiting');
-      await assertShows(page, '');
-      assert.equal(lines.length, 1, `console: ${JSON.stringify(lines)}`);
-      assert.match(lines[0], bad.line);
-    })),
+      await assertShows(page, 'B3');
+      assert.equal(await fragment(page), '#keys=3SADAD');
+      assert.deepEqual(problems, []);
+    }),
+    t.test('a walk\'s keys are typed one at a time, as the headless host types them', async (session) => {
+      const { page, problems } = await openPage(session, {}, `/#keys=${encodeURIComponent('[a]SSS<Esc>')}`);
+      await waitForState(page, 'waiting');
+      await assertShows(page, '[a]SSS<Esc>');
+      assert.deepEqual(problems, []);
+    }),
+    t.test('after SAD2, and kept by T and the entry', async (session) => {
+      const { page, problems } = await openPage(session);
+      await waitForState(page, 'waiting');
+      // The first picture took the place of the load's entry; each new one adds an entry.
+      const entries = await page.evaluate(() => history.length);
+      const steps = [
+        { keys: ['S', 'A', 'D', '2'], fragment: '#keys=2SAD', added: 4 },
+        { keys: ['T'], fragment: '#keys=2SAD', added: 4 },
+        { keys: ['N', '1', '9', ','], fragment: '#keys=2SAD', added: 4 },
+        { keys: ['6', 'Enter', 'Enter'], fragment: '#keys=2AAAAAD', added: 5 },
+      ];
+      for (const step of steps) {
+        await session.test(`${step.keys.join(' ')} gives ${step.fragment}`, stepLimit, async () => {
+          for (const key of step.keys) {
+            await page.keyboard.press(key);
+            await waitForState(page, 'waiting');
+          }
+          assert.equal(await fragment(page), step.fragment);
+          assert.equal(await page.evaluate(() => history.length), entries + step.added, 'the history entries');
+        });
+      }
+      await session.test('and a reload shows the same picture', stepLimit, async () => {
+        await page.reload();
+        await waitForState(page, 'waiting');
+        await assertShows(page, 'SAD2N19,6<Enter><Enter>');
+      });
+      assert.deepEqual(problems, []);
+    }),
+    ...[
+      { what: 'an unknown key name', keys: '%3CFoo%3E', line: /unknown key name <Foo>/,
+        shown: { de: '#keys=%3CFoo%3E: eine Taste <Foo> gibt es nicht (Zeichen 1)' } },
+      { what: 'bad percent-encoding', keys: 'B%E0%A4%A', line: /not percent-encoded/,
+        shown: { en: '#keys=B%E0%A4%A: not percent-encoded UTF-8' } },
+      { what: 'a NUL, as the headless host refuses it', keys: 'B%00S',
+        line: /U\+0000 is outside code page 437 at script character 2/,
+        shown: { en: '#keys=B%00S: U+0000 is no key of the program (character 2)' } },
+      { what: 'a key name not closed', keys: '1N65%3CEnter', line: /unclosed < at script character 5/,
+        shown: {
+          de: '#keys=1N65%3CEnter: der Tastenname <Enter ist nicht geschlossen (Zeichen 5)',
+          en: '#keys=1N65%3CEnter: the key name <Enter is not closed (character 5)',
+        } },
+    ].flatMap((bad) => Object.entries(bad.shown).map(([language, shown]) => t.test(
+      `#keys with ${bad.what} is ignored, with one line in the console and one above the canvas (${language})`,
+      async (session) => {
+        const context = await newContext(session, { locale: language === 'de' ? 'de-DE' : 'en-US' });
+        const page = await context.newPage();
+        const lines = consoleLines(page);
+        await page.goto(`${shared.origin}/#keys=${bad.keys}`);
+        await waitForState(page, 'waiting');
+        await assertShows(page, '');
+        assert.equal(lines.length, 1, `console: ${JSON.stringify(lines)}`);
+        assert.match(lines[0], bad.line);
+        const line = page.locator('#badAddress');
+        const whatToDo = { de: '; die Adresse korrigieren oder #keys= aus ihr entfernen',
+          en: '; correct the address or remove #keys= from it' }[language];
+        assert.equal(await line.innerText(), shown + whatToDo);
+        const { lineBox, canvasBox, height } = await page.evaluate(() => ({
+          lineBox: document.getElementById('badAddress').getBoundingClientRect().toJSON(),
+          canvasBox: document.getElementById('screen').getBoundingClientRect().toJSON(),
+          height: innerHeight,
+        }));
+        assert.ok(lineBox.height > 0 && lineBox.bottom <= canvasBox.top, 'the line stands above the canvas');
+        assert.ok(canvasBox.bottom <= height, 'and the canvas still fits below it');
+        await session.test('until the next picture', stepLimit, async () => {
+          await page.keyboard.press('S');
+          await waitForState(page, 'waiting');
+          assert.ok(!(await line.isVisible()));
+        });
+      }))),
   ]));
 
   // The most keys the page takes at once, which the README names.

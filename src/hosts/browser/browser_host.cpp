@@ -97,10 +97,11 @@ bool BrowserHost::typeAddress() {
   if (!script) return false;
   const AddressCheck check = checkAddressScript(*script);
   if (check.error) {
+    const ScriptError& error = *check.error;
     std::fprintf(stderr, "%s\n",
-                 oneLine("#keys ignored, bad key script: " + check.error->message +
-                         "; correct it or remove it from the address")
+                 oneLine("#keys ignored, bad key script: " + error.message + "; correct it or remove it from the address")
                      .c_str());
+    quolvane_showBadAddress(static_cast<int>(error.fault), error.subject.c_str(), static_cast<double>(error.at));
     return false;
   }
   if (check.keys > mostTypedKeys) quolvane_showLeftOut(static_cast<double>(mostTypedKeys));
