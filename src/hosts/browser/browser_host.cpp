@@ -94,7 +94,8 @@ void BrowserHost::run() {
 
 bool BrowserHost::typeAddress() {
   auto script = addressScript();
-  if (!script) return false;
+  // An address with nothing after #keys= is a plain visit.
+  if (!script || script->empty()) return false;
   const AddressCheck check = checkAddressScript(*script);
   if (check.error) {
     const ScriptError& error = *check.error;
