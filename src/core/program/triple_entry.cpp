@@ -143,7 +143,7 @@ void showAnswer(Screen& screen, const EntryAnswer& answer, std::size_t echoed) {
 }
 
 // The entry from its prompt to the "? " after its answer.
-std::optional<Triple> askForTriple(Screen& screen, Host& host, RowNote& note) {
+std::optional<Triple> askForTriple(Screen& screen, Host& host, RowNote& note, ShownPage& shown) {
   blankRow(screen, entryRow, 78);
   const auto typed = typeEntry(screen, host, note);
   if (!typed) {
@@ -152,7 +152,7 @@ std::optional<Triple> askForTriple(Screen& screen, Host& host, RowNote& note) {
   }
   auto answer = answerTo(*typed);
   if (const auto* pick = std::get_if<EntryPick>(&answer)) {
-    PickedTriple picked = pickTripleWith(screen, host, pick->number);
+    PickedTriple picked = pickTripleWith(screen, host, pick->number, shown);
     if (!picked.refusal.empty()) showMessage(screen, picked.refusal);
     return std::move(picked.triple);
   }
@@ -173,9 +173,9 @@ std::optional<Triple> askForTriple(Screen& screen, Host& host, RowNote& note) {
 
 }  // namespace
 
-std::optional<Triple> enterTriple(Screen& screen, Host& host) {
+std::optional<Triple> enterTriple(Screen& screen, Host& host, ShownPage& shown) {
   RowNote note;
-  auto triple = askForTriple(screen, host, note);
+  auto triple = askForTriple(screen, host, note, shown);
   note.restore(screen);
   return triple;
 }
