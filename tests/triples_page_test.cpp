@@ -17,6 +17,7 @@
 #include "script_rows.h"
 #include "triples/tree_path.h"
 #include "triples/triple.h"
+#include "test_helpers.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ TEST(TriplesPage, WaysShortenedToTheirCells) {
 TEST(TriplesPage, AnIndexDrawsItsTriple) {
   const ScriptCase cases[] = {
       {"65, number 3", "N65<Enter>3<Enter>", {{2, "S 65 72 97 =>"}, {3, "D 15 8 17"}, {4, "E 3 4 5"}, {6, "DS"}}},
-      {"blanks around the index, and a step on from it",
+      {"blanks around the index, refused, and a step on from it",
        "N65<Enter> 3 <Enter>A",
        {{2, "A 115 252 277 =>"}, {3, "S 65 72 97"}}},
       {"an index on a later page",
@@ -234,6 +235,28 @@ TEST(TriplesPage, AnIndexDrawsItsTriple) {
       {"after Esc the triple is as it was", "SN65<Enter><Esc>A", {{2, "A 77 36 85 =>"}}},
   };
   for (const ScriptCase& test : cases) expectRows(test);
+}
+
+// The entry takes digits, Backspace, Enter and Esc. Any other key, with a character or without, is
+// refused at once on row 28 in the messages' colour and not echoed; the row gets back what the list
+// showed there once the entry ends.
+TEST(TriplesPage, TheNumberEntryRefusesEveryOtherKeyAtOnce) {
+  const std::string refusal = "Nummer: nur Ziffern, Rücktaste, Enter und Esc (Enter allein blättert)";
+  const ScriptCase cases[] = {
+      {"I, at once", "N65<Enter>I", {{2, "Primitive Tripel mit 65:"}, {28, refusal}, {30, "Nummer?"}}},
+      {"a letter after a digit", "N65<Enter>2x", {{28, refusal}, {30, "Nummer? 2"}}},
+      {"a key without a character", "N65<Enter>2<Up>", {{28, refusal}, {30, "Nummer? 2"}}},
+      {"a blank", "N65<Enter><Space>", {{28, refusal}, {30, "Nummer?"}}},
+      {"Backspace is taken", "N65<Enter>23<Backspace>", {{28, ""}, {30, "Nummer? 2"}}},
+      {"the digits after a refusal pick", "N65<Enter>x2<Enter>", {{2, "A 63 16 65 =>"}}},
+      {"Esc puts the row back", "N65<Enter>x<Esc>", {{2, "Primitive Tripel mit 65:"}, {28, ""}, {30, ""}}},
+      {"Enter alone still turns the page", "N1021090952484265<Enter>x<Enter>",
+       {{4, " 25   81966806637943 1017795743680824 1021090952484265     53  ASADAAAADD...(53)"},
+        {28, ""},
+        {29, "... und 976 weitere; Enter zeigt die nächsten"}}},
+  };
+  for (const ScriptCase& test : cases) expectRows(test);
+  EXPECT_EQ(textColours(runKeyScript("N65<Enter>I").text, 28), std::set<int>{12});
 }
 
 // Each refusal is one line on row 29 in the entries' colour; the screen stays as it was, and so do the
@@ -262,8 +285,6 @@ TEST(TriplesPage, RefusalsTakeOneLineAndChangeNothing) {
       {"an index past the list", "N65<Enter>5<Enter>", "Ungültige Nummer: eine der Nummern 1 bis 4",
        "Primitive Tripel mit 65:"},
       {"index 0", "N65<Enter>0<Enter>", "Ungültige Nummer: eine der Nummern 1 bis 4", "Primitive Tripel mit 65:"},
-      {"an index that is no number", "N65<Enter>2x<Enter>", "Ungültige Nummer: eine der Nummern 1 bis 4",
-       "Primitive Tripel mit 65:"},
   };
   for (const auto& test : cases) {
     const HeadlessResult result = runKeyScript("S" + test.script);

@@ -12,6 +12,7 @@
 #include "pages/joined.h"
 #include "pages/key_stops_work.h"
 #include "pages/menu.h"
+#include "pages/number_entry.h"
 #include "pages/path_text.h"
 #include "screen/cp437.h"
 #include "screen/frame.h"
@@ -23,12 +24,9 @@
 
 namespace {
 
-constexpr int headingRow = 2;
 constexpr int labelRow = 3;
-constexpr int firstListRow = 4;
 constexpr int orderRow = 28;
 constexpr int moreRow = 29;
-constexpr int askRow = 30;
 
 // How the list writes a number: whole up to `wholeDigits` digits, else in the exponent form with
 // `significantDigits`. Each column takes the first form; while the row leaves its way fewer than
@@ -171,14 +169,12 @@ PickedTriple noTriples(const Whole& number, TriplesStatus status) {
   return refused(std::string("Zahl zu groß zum Zerlegen: ihre Primfaktoren sind nicht rasch zu finden"_cp437));
 }
 
-bool isBlank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
-
 }  // namespace
 
 void showTriplesPage(Screen& screen, const Whole& number, const TriplesWith& found, std::uint64_t first) {
   clearScreen(screen);
   showMenu(screen);
-  printAt(screen, headingRow, 1, headingColour, joined("Primitive Tripel mit "_cp437, number.str(), ":"_cp437));
+  printAt(screen, headingRow, 1, headingColour, joined(listHeading, number.str(), ":"_cp437));
   const std::vector<TripleWith> triples = found.rows(first, triplesPerPage);
   std::vector<ListRow> rows = listRows(triples, first);
   const Columns columns = layOut(rows);
@@ -208,12 +204,12 @@ PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number) {
     showTriplesPage(screen, number, found, first);
     setTextCursor(screen, askRow, 1);
     setColour(screen, headingColour);
-    const auto line = inputLine(screen, host, "Nummer? "_cp437);
+    const auto line = askNumber(screen, host);
     if (!line) {
       printAt(screen, askRow, 1, headingColour, std::string(textColumns - 1, ' '));
       return {};
     }
-    if (isBlank(*line)) {
+    if (line->empty()) {
       first += triplesPerPage;
       if (first >= found.count()) first = 0;
       continue;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "triples/triple.h"
 #include "triples/triples_with.h"
@@ -26,6 +27,11 @@ struct PickedTriple {
 PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number);
 
 inline constexpr int triplesPerPage = 24;
+// Where the page shows its heading, its first row and the entry that asks for a number.
+inline constexpr int headingRow = 2;
+inline constexpr int firstListRow = 4;
+inline constexpr int askRow = 30;
+inline constexpr std::string_view listHeading = "Primitive Tripel mit ";
 
 // Clears the screen and shows the rows of `found` from index `first` on: the heading, up to
 // triplesPerPage rows, and how many follow.
