@@ -7,12 +7,15 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "hosts/common/named_keys.h"
 #include "hosts/headless/headless_session.h"
+#include "pages/cell_keys.h"
 #include "pages/path_text.h"
 #include "script_rows.h"
 #include "triples/tree_path.h"
@@ -257,6 +260,34 @@ TEST(TriplesPage, TheNumberEntryRefusesEveryOtherKeyAtOnce) {
   };
   for (const ScriptCase& test : cases) expectRows(test);
   EXPECT_EQ(textColours(runKeyScript("N65<Enter>I").text, 28), std::set<int>{12});
+}
+
+// A click on a row of the list types what picks it: Backspaces for the digits typed so far, its number
+// and Enter, and those keys draw its triple. Elsewhere, and once the entry is gone, a click types none.
+TEST(TriplesPage, ARowClickedTypesTheKeysThatPickIt) {
+  const HeadlessResult list = runKeyScript("N65<Enter>");
+  struct Case {
+    int row;
+    int column;
+    std::optional<std::string> keys;
+  };
+  const Case cases[] = {
+      {4, 1, "1\r"},       {5, 40, "2\r"},       {7, 80, "4\r"}, {8, 1, std::nullopt}, {3, 1, std::nullopt},
+      {2, 1, std::nullopt}, {30, 1, std::nullopt}, {0, 1, std::nullopt}, {4, 81, std::nullopt},
+  };
+  for (const Case& click : cases) {
+    EXPECT_EQ(cellKeysAt(list.text, click.row, click.column), click.keys) << click.row << "," << click.column;
+  }
+  const HeadlessResult typed = runKeyScript("N65<Enter>12");
+  const auto keys = cellKeysAt(typed.text, 5, 10);
+  ASSERT_EQ(keys, "\b\b2\r");
+  EXPECT_EQ(runKeyScript("N65<Enter>12" + keyScriptOf(*keys)).textLines.at(1), "A 63 16 65 =>");
+  for (const char* script : {"N65<Enter><Esc>", "N65<Enter>5<Enter>", "N65<Enter>3<Enter>", "T", "BI"}) {
+    const HeadlessResult result = runKeyScript(script);
+    for (int row = 2; row <= textRows; ++row) {
+      ASSERT_EQ(cellKeysAt(result.text, row, 3), std::nullopt) << script << " " << row;
+    }
+  }
 }
 
 // Each refusal is one line on row 29 in the entries' colour; the screen stays as it was, and so do the
