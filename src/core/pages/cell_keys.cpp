@@ -3,6 +3,7 @@
 
 #include "pages/cell_keys.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "notation/colour_roles.h"
@@ -12,8 +13,17 @@
 
 namespace {
 
-bool isDigit(const TextCell& cell) { return cell.written && cell.character >= '0' && cell.character <= '9'; }
-bool isBlank(const TextCell& cell) { return !cell.written || cell.character == ' '; }
+constexpr std::string_view digits = "0123456789";
+
+// A cell nothing was written to reads as NUL.
+std::string rowCharacters(const TextShadow& text, int row) {
+  std::string characters;
+  for (int column = 1; column <= textColumns; ++column) {
+    const TextCell& cell = cellAt(text, row, column);
+    characters += cell.written ? static_cast<char>(cell.character) : '\0';
+  }
+  return characters;
+}
 
 bool showsAt(const TextShadow& text, int row, std::string_view words, int colour) {
   for (std::size_t i = 0; i < words.size(); ++i) {
@@ -22,31 +32,22 @@ bool showsAt(const TextShadow& text, int row, std::string_view words, int colour
   return true;
 }
 
-// The digits typed after the prompt; they alone are echoed there.
-std::size_t typedDigits(const TextShadow& text) {
-  std::size_t count = 0;
-  for (int column = static_cast<int>(numberPrompt.size()) + 1; column <= textColumns; ++column) {
-    if (isDigit(cellAt(text, askRow, column))) ++count;
-  }
-  return count;
-}
-
-// A row's number stands right-aligned in its first column, after blanks and before a blank.
+// A row's number stands right-aligned in its first column, after blanks and before a blank. Only
+// digits are echoed after the prompt.
 std::optional<std::string> listKeysAt(const TextShadow& text, int row) {
   if (row < firstListRow || row >= firstListRow + triplesPerPage) return std::nullopt;
   if (!showsAt(text, headingRow, listHeading, headingColour) || !showsAt(text, askRow, numberPrompt, headingColour)) {
     return std::nullopt;
   }
-  int column = 1;
-  while (column <= textColumns && cellAt(text, row, column).written && cellAt(text, row, column).character == ' ') {
-    ++column;
-  }
-  std::string number;
-  for (; column <= textColumns && isDigit(cellAt(text, row, column)); ++column) {
-    number += static_cast<char>(cellAt(text, row, column).character);
-  }
-  if (number.empty() || column > textColumns || !isBlank(cellAt(text, row, column))) return std::nullopt;
-  return std::string(typedDigits(text), '\b') + number + '\r';
+  const std::string line = rowCharacters(text, row);
+  const std::size_t start = line.find_first_not_of(' ');
+  const std::size_t end = line.find_first_not_of(digits, start);
+  if (start == std::string::npos || end == start || end == std::string::npos || line[end] != ' ') return std::nullopt;
+  const std::string typed = rowCharacters(text, askRow).substr(numberPrompt.size());
+  const auto typedDigits = std::count_if(typed.begin(), typed.end(), [](char character) {
+    return digits.find(character) != std::string_view::npos;
+  });
+  return std::string(static_cast<std::size_t>(typedDigits), '\b') + line.substr(start, end - start) + '\r';
 }
 
 }  // namespace
