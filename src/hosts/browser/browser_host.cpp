@@ -17,9 +17,10 @@
 #include "pages/picture_script.h"
 #include "pages/shown_page.h"
 #include "hosts/common/date_text.h"
+#include "hosts/common/named_keys.h"
 #include "hosts/common/report.h"
 #include "hosts/common/text_lines.h"
-#include "pages/branch_keys.h"
+#include "pages/cell_keys.h"
 #include "pages/menu_keys.h"
 #include "screen/frame_rgba.h"
 #include "screen/palette.h"
@@ -157,15 +158,15 @@ BrowserHost::TypedKey BrowserHost::typeKey(const char* key) {
   return text ? typeIn(std::move(*text)) : notTheProgramsKey;
 }
 
-// A child or grandchild in Z's view types the keys that lead there as the address's script is typed,
+// A child or grandchild in Z's view, or a row of a number's list, types the keys that lead there as the address's script is typed,
 // one at each key wait, the first at once.
 BrowserHost::TypedKey BrowserHost::tapMenu(double across, double down) {
   const int row = static_cast<int>(std::floor(down * textRows)) + 1;
   const int column = static_cast<int>(std::floor(across * textColumns)) + 1;
   if (row != 1) {
-    auto keys = branchKeysAt(program_->screen.text, row, column);
+    const auto keys = cellKeysAt(program_->screen.text, row, column);
     if (!keys) return notTheProgramsKey;
-    replay_.emplace(std::move(*keys));
+    replay_.emplace(keyScriptOf(*keys));
     replay_->typing.pressNextGroup();
     return keyTyped;
   }

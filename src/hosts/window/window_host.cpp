@@ -8,10 +8,11 @@
 #include <iostream>
 
 #include "hosts/common/date_text.h"
+#include "hosts/common/named_keys.h"
 #include "hosts/common/report.h"
 #include "hosts/window/copied_text.h"
 #include "hosts/window/screenshot.h"
-#include "pages/branch_keys.h"
+#include "pages/cell_keys.h"
 #include "pages/menu_keys.h"
 #include "screen/screen.h"
 
@@ -171,8 +172,8 @@ void WindowHost::showNote(const std::string& note) {
   titleNoteEnd_ = Clock::now() + titleNoteTime;
 }
 
-// A click on a word of the menu bar types its hot key, and one on a child or grandchild in Z's view the
-// keys that lead there, the first at once.
+// A click on a word of the menu bar types its hot key, and one on a child or grandchild in Z's view or on
+// a row of a number's list the keys that lead there, the first at once.
 void WindowHost::click(const SDL_MouseButtonEvent& event) {
   if (event.button != SDL_BUTTON_LEFT) return;
   const auto point = video_.framePointAt(event.x, event.y);
@@ -181,8 +182,8 @@ void WindowHost::click(const SDL_MouseButtonEvent& event) {
   const int column = point->x / cellWidth + 1;
   if (row == 1) {
     if (const auto key = menuKeyAt(screen_->text, column)) keys_.add(std::string(1, *key));
-  } else if (auto keys = branchKeysAt(screen_->text, row, column)) {
-    clicked_.emplace(std::move(*keys));
+  } else if (const auto keys = cellKeysAt(screen_->text, row, column)) {
+    clicked_.emplace(keyScriptOf(*keys));
     pressClickedKey();
   }
 }
