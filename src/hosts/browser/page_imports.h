@@ -22,6 +22,8 @@ void quolvane_showAddress(const char* script);
 int quolvane_addressScriptSize();
 // Copies that script, and a NUL after it, to `to`, which has room for `size` bytes.
 void quolvane_copyAddressScript(char* to, int size);
+// The palette that the page's switch chose, as a PaletteName.
+int quolvane_palette();
 // Tells on the page that keys past the first `count` were left out.
 void quolvane_showLeftOut(double count);
 }

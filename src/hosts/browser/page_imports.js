@@ -24,6 +24,9 @@ mergeInto(LibraryManager.library, {
   quolvane_copyAddressScript: function (to, size) {
     stringToUTF8(quolvaneAddress.script(), to, size);
   },
+  quolvane_palette: function () {
+    return quolvanePalette.chosen();
+  },
   quolvane_showLeftOut: function (count) {
     quolvaneKeyboard.leftOut(count);
   },
