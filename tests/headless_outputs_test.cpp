@@ -383,8 +383,9 @@ TEST(HeadlessOutputs, TheTitleShowsTheMonthAndYearOfTheDateGiven) {
   }
 }
 
-// --paper keeps every colour index and changes only the palette, of the last frame and of every frame.
-TEST(HeadlessOutputs, PaperWritesTheSamePixelsInThePaperPalette) {
+// Each palette keeps every colour index and changes only the colour map, of the last frame and of
+// every frame; --paper is --palette paper.
+TEST(HeadlessOutputs, PalettesWriteTheSamePixelsInTheirColours) {
   const Scratch scratch;
   const auto runB5 = [&scratch](const std::string& name, std::vector<std::string> options) {
     options.insert(options.end(), {"--headless", "--keys=B5", "--date=2024-03-05", "--png",
@@ -392,19 +393,31 @@ TEST(HeadlessOutputs, PaperWritesTheSamePixelsInThePaperPalette) {
     return run(options).status;
   };
   ASSERT_EQ(runB5("plain", {}), 0);
-  std::vector<std::uint8_t> paperColourMap;
-  for (const Rgb colour : paperPalette()) paperColourMap.insert(paperColourMap.end(), {colour.r, colour.g, colour.b});
-  ASSERT_EQ(std::vector<std::uint8_t>(paperColourMap.begin(), paperColourMap.begin() + 3),
+  const auto colourMapOf = [](const std::array<Rgb, 16>& palette) {
+    std::vector<std::uint8_t> colourMap;
+    for (const Rgb colour : palette) colourMap.insert(colourMap.end(), {colour.r, colour.g, colour.b});
+    return colourMap;
+  };
+  const struct {
+    std::string name;
+    std::string option;
+    int scale;
+    std::vector<std::uint8_t> colourMap;
+  } looks[] = {
+      {"paper1", "--paper", 1, colourMapOf(paperPalette())},
+      {"paper3", "--palette=paper", 3, colourMapOf(paperPalette())},
+      {"contrast2", "--palette=contrast", 2, colourMapOf(contrastPalette())},
+  };
+  ASSERT_EQ(std::vector<std::uint8_t>(looks[0].colourMap.begin(), looks[0].colourMap.begin() + 3),
             (std::vector<std::uint8_t>{255, 255, 255}));
-  for (const int scale : {1, 3}) {
-    const std::string name = "paper" + std::to_string(scale);
-    ASSERT_EQ(runB5(name, {"--paper", "--scale=" + std::to_string(scale)}), 0) << name;
+  for (const auto& look : looks) {
+    ASSERT_EQ(runB5(look.name, {look.option, "--scale=" + std::to_string(look.scale)}), 0) << look.name;
     // The last frame, the title and the first drawing.
     for (const std::string picture : {".png", "/000001.png", "/000003.png"}) {
-      const Picture paper = readPng(scratch.path(name + picture));
-      expectScaledPixels(readPng(scratch.path("plain" + picture)), paper, static_cast<png_uint_32>(scale),
-                         name + picture);
-      EXPECT_EQ(paper.colourMap, paperColourMap) << name + picture;
+      const Picture shown = readPng(scratch.path(look.name + picture));
+      expectScaledPixels(readPng(scratch.path("plain" + picture)), shown, static_cast<png_uint_32>(look.scale),
+                         look.name + picture);
+      EXPECT_EQ(shown.colourMap, look.colourMap) << look.name + picture;
     }
   }
 }

@@ -7,6 +7,7 @@
 #   pixels_test.sh scale        --scale 1
 #   pixels_test.sh fullscreen   under a window manager: --fullscreen, then Alt+Enter twice
 #   pixels_test.sh scale_8      --scale 8, which a 1920 x 1080 desktop holds only twice
+#   pixels_test.sh palette      --palette contrast: the window and its screenshot in those colours
 #   pixels_test.sh icon         the window's _NET_WM_ICON is the icon $QUOLVANE_ICON
 #   pixels_test.sh resizes [managed]
 #                               resizes and Alt+Enter in turn, without a window manager or with one
@@ -46,6 +47,13 @@ case $1 in
     expect_pixels 1280x960 "$work/frame.png" 2
     grep -qx 'quolvane: --scale 8 does not fit the desktop; the window opens at scale 2' "$work/stderr" ||
       fail "no note that --scale 8 was lowered to 2: $(cat "$work/stderr")"
+    ;;
+  palette)
+    # The screenshot keeps the frame's indices, with the palette's colours, as the headless PNG does.
+    headless_run "" --palette contrast --png "$work/frame.png"
+    start_program --palette contrast
+    wait_for_frame "$work/frame.png"
+    expect_pixels 1280x960 "$work/frame.png" 2
     ;;
   icon)
     start_program

@@ -76,6 +76,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* quolvane_paperFrame() {
   return page ? page->paperFrame() : nullptr;
 }
 
+// The palette switch asks for the frame shown now again, in the palette it chose.
+extern "C" EMSCRIPTEN_KEEPALIVE void quolvane_recolourFrame() {
+  if (page) page->recolourFrame();
+}
+
 // The QR code asks for the triple's form of the address, which may be shorter than its letters.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quolvane_tripleAddress() {
   return page ? page->tripleAddress().c_str() : "";
@@ -134,6 +139,14 @@ const std::uint8_t* BrowserHost::paperFrame() {
   return paperRgba_.data();
 }
 
+void BrowserHost::recolourFrame() {
+  if (program_) frameToRgba(program_->screen.frame, shownPalette(), rgba_.data());
+}
+
+std::array<Rgb, 16> BrowserHost::shownPalette() const {
+  return paletteOf(static_cast<PaletteName>(quolvane_palette()), program_->screen.frame);
+}
+
 const std::string& BrowserHost::tripleAddress() {
   tripleAddress_ = shownPageTripleKeys(program_->shown);
   return tripleAddress_;
@@ -183,7 +196,7 @@ bool BrowserHost::userKeyWaiting() {
 
 // The program's screen is the one every call presents.
 void BrowserHost::show(PageState state) {
-  frameToRgba(program_->screen.frame, rgba_.data());
+  frameToRgba(program_->screen.frame, shownPalette(), rgba_.data());
   quolvane_showFrame(rgba_.data(), static_cast<int>(state));
   lastYield_ = emscripten_get_now();
 }

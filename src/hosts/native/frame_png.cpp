@@ -17,8 +17,8 @@ namespace {
 
 using ColourMap = std::array<std::uint8_t, 3 * 16>;
 
-ColourMap colourMapOf(const Frame& frame, bool paper) {
-  const auto colours = paper ? paperPalette() : framePalette(frame);
+ColourMap colourMapOf(const Frame& frame, PaletteName palette) {
+  const auto colours = paletteOf(palette, frame);
   ColourMap colourMap{};
   for (std::size_t i = 0; i < colours.size(); ++i) {
     colourMap[3 * i] = colours[i].r;
@@ -57,7 +57,7 @@ std::vector<std::uint8_t> scaledPixels(const Frame& frame, int scale) {
 
 std::optional<std::string> encodeFramePng(const Frame& frame, PictureStyle style) {
   const int scale = style.scale;
-  const ColourMap colourMap = colourMapOf(frame, style.paper);
+  const ColourMap colourMap = colourMapOf(frame, style.palette);
   png_image image = imageOf(scale);
   const std::vector<std::uint8_t> scaled = scale == 1 ? std::vector<std::uint8_t>{} : scaledPixels(frame, scale);
   const std::uint8_t* pixels = scale == 1 ? frame.pixels.data() : scaled.data();

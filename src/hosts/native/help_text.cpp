@@ -4,9 +4,10 @@
 #include "hosts/native/help_text.h"
 
 const char* const helpIntroduction =
-    "usage: quolvane [--scale N] [--fullscreen]\n"
+    "usage: quolvane [--scale N] [--palette screen|contrast|paper] [--fullscreen]\n"
     "       quolvane --headless [--keys SCRIPT | --keys-file FILE] [--png FILE] [--text FILE]\n"
-    "                [--frames DIR] [--scale N] [--paper] [--date YYYY-MM-DD] [--walk-limit N]\n"
+    "                [--frames DIR] [--scale N] [--palette NAME | --paper] [--date YYYY-MM-DD]\n"
+    "                [--walk-limit N]\n"
     "       quolvane --help | --version\n"
     "\n"
     "Steps through the tree of Pythagorean triples with single keys and draws each triple.\n"

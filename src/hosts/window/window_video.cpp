@@ -55,7 +55,7 @@ SdlVideoSystem::SdlVideoSystem() {
 
 SdlVideoSystem::~SdlVideoSystem() { SDL_Quit(); }
 
-WindowVideo::WindowVideo(const WindowOptions& options) {
+WindowVideo::WindowVideo(const WindowOptions& options) : palette_(options.palette) {
   window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frameWidth,
                                  frameHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) failWindow("cannot open the window");
@@ -122,7 +122,7 @@ void WindowVideo::show(const Frame& frame) {
 }
 
 void WindowVideo::upload(const Frame& frame) {
-  frameToRgba(frame, rgba_.get());
+  frameToRgba(frame, paletteOf(palette_, frame), rgba_.get());
   SDL_UpdateTexture(texture_.get(), nullptr, rgba_.get(), frameWidth * 4);
 }
 

@@ -65,6 +65,7 @@ class WindowVideo {
   // The frame at a whole factor, which fullscreen scales down smoothly from; made at first need.
   std::unique_ptr<SDL_Texture, SdlDeleter<SDL_DestroyTexture>> sharp_;
   int sharpFactor_ = 0;
+  PaletteName palette_;
   std::unique_ptr<Frame> uploaded_ = std::make_unique<Frame>();
   std::unique_ptr<std::uint8_t[]> rgba_ = std::make_unique<std::uint8_t[]>(rgbaFrameBytes);
   // Where the window was before it was made to cover the display itself, without a window manager.
