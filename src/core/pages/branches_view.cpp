@@ -176,15 +176,11 @@ std::vector<FlowGroup> wholeNumbers(const EuclidPair& pair, const RunPath& path)
 
 }  // namespace
 
-int drawBranches(Screen& screen, const Triple& triple, int page) {
-  // The steps and the entries keep the current triple primitive.
-  const auto pair = euclidPairOf(triple);
-  if (!pair) return 0;
+int drawBranches(Screen& screen, const TreePlace& place, int page) {
   clearScreen(screen);
   showMenu(screen);
-  const RunPath path = runPathOf(*pair);
-  if (!drawView(screen, *pair, path)) return 0;
-  const std::vector<FlowGroup> numbers = wholeNumbers(*pair, path);
+  if (!drawView(screen, place.pair, place.path)) return 0;
+  const std::vector<FlowGroup> numbers = wholeNumbers(place.pair, place.path);
   const int pages = 1 + notedFlowingPages(numbers);
   const int shown = page % pages;
   if (shown > 0) {
@@ -194,4 +190,10 @@ int drawBranches(Screen& screen, const Triple& triple, int page) {
   }
   writePageNote(screen, shown, pages);
   return shown;
+}
+
+int drawBranches(Screen& screen, const Triple& triple, int page) {
+  // The steps and the entries keep the current triple primitive.
+  const auto place = placeOf(triple);
+  return place ? drawBranches(screen, *place, page) : 0;
 }

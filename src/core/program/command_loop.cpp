@@ -51,6 +51,8 @@ void enterAndDraw(Program& program) {
   ProgramState& state = program.state;
   if (const auto entered = enterTriple(program.screen, program.host)) {
     state.triple = *entered;
+    // Entries are at most one row long, so their walk back is short.
+    state.place = *placeOf(state.triple);
     drawCurrentTriple(program);
     state.currentCommand = 0;
   }
@@ -58,6 +60,7 @@ void enterAndDraw(Program& program) {
 
 void setTriple(Program& program, const Triple& triple) {
   program.state.triple = triple;
+  program.state.place = *placeOf(triple);
   drawCurrentTriple(program);
 }
 
@@ -65,9 +68,11 @@ void showBase(Program& program, bool) { setTriple(program, baseTriple); }
 
 void showExample(Program& program, bool) { setTriple(program, exampleTriple); }
 
-template <Step stepRoutine>
+template <Step stepRoutine, char letter>
 void step(Program& program, bool) {
-  stepRoutine(program.state.triple);
+  ProgramState& state = program.state;
+  stepOut(state.place, letter, state.triple);
+  stepRoutine(state.triple);
   drawCurrentTriple(program);
 }
 
@@ -83,7 +88,7 @@ void showFactsPage(Program& program, bool) {
   ProgramState& state = program.state;
   clearScreen(program.screen);
   showMenu(program.screen);
-  state.page = showFacts(program.screen, program.host, state.triple, state.page + (state.nextPage ? 1 : 0));
+  state.page = showFacts(program.screen, program.host, state.place, state.page + (state.nextPage ? 1 : 0));
 }
 
 // Z shows the branches, Enter while they are shown their next page, and any other key the drawing again.
@@ -93,7 +98,7 @@ void toggleBranches(Program& program, bool shown) {
     drawCurrentTriple(program);
     return;
   }
-  state.page = drawBranches(program.screen, state.triple, shown ? state.page + 1 : 0);
+  state.page = drawBranches(program.screen, state.place, shown ? state.page + 1 : 0);
   state.branchesShown = true;
 }
 
@@ -101,11 +106,14 @@ bool dispatchCommand(Program& program);
 
 // At the base there is no parent: R ends the pass as E.
 void stepBackOrBase(Program& program, bool) {
-  if (program.state.triple.a >= 5) {
-    step<stepBack>(program, false);
+  ProgramState& state = program.state;
+  if (state.triple.a >= 5) {
+    stepIn(state.place);
+    stepBack(state.triple);
+    drawCurrentTriple(program);
     return;
   }
-  program.state.currentCommand = 'E';
+  state.currentCommand = 'E';
   dispatchCommand(program);
 }
 
@@ -137,9 +145,9 @@ struct Command {
 
 constexpr std::array letterCommands{
     Command{'E', nullptr, showBase},
-    Command{'A', nullptr, step<stepA>},
-    Command{'S', nullptr, step<stepS>},
-    Command{'D', nullptr, step<stepD>},
+    Command{'A', nullptr, step<stepA, 'A'>},
+    Command{'S', nullptr, step<stepS, 'S'>},
+    Command{'D', nullptr, step<stepD, 'D'>},
     Command{'R', nullptr, stepBackOrBase},
     Command{'C', restart, nullptr},
     Command{'M', nextMode, nullptr},

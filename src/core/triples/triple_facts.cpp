@@ -21,19 +21,24 @@ Side sideDividedBy(const Triple& triple, unsigned divisor) {
 }  // namespace
 
 std::optional<TripleFacts> tripleFacts(const Triple& triple) {
-  const auto pair = euclidPairOf(triple);
-  if (!pair) return std::nullopt;
+  const auto place = placeOf(triple);
+  if (!place) return std::nullopt;
+  return tripleFacts(*place);
+}
+
+TripleFacts tripleFacts(const TreePlace& place) {
+  const EuclidPair& pair = place.pair;
   TripleFacts facts;
-  facts.triple = oddLegFirst(*pair);
-  facts.pair = *pair;
-  facts.path = runPathOf(*pair);
+  facts.triple = oddLegFirst(pair);
+  facts.pair = pair;
+  facts.path = place.path;
   facts.depth = depthOf(facts.path);
-  facts.pricePath = pricePath(*pair);
-  if (const auto step = parentOf(*pair)) facts.parent = neighbour(step->parent, step->letter, step->rule);
+  facts.pricePath = pricePath(pair);
+  if (const auto step = parentOf(pair)) facts.parent = neighbour(step->parent, step->letter, step->rule);
   for (std::size_t i = 0; i < facts.children.size(); ++i) {
     const char letter = "ASD"[i];
-    const MnRule rule = ruleOfStep(letter, *pair);
-    facts.children[i] = neighbour(applied(rule, *pair), letter, rule);
+    const MnRule rule = ruleOfStep(letter, pair);
+    facts.children[i] = neighbour(applied(rule, pair), letter, rule);
   }
   const Triple& t = facts.triple;
   facts.byThree = sideDividedBy(t, 3);
@@ -41,7 +46,7 @@ std::optional<TripleFacts> tripleFacts(const Triple& triple) {
   facts.byFive = sideDividedBy(t, 5);
   facts.area = t.a * t.b / 2;
   facts.perimeter = t.a + t.b + t.c;
-  facts.inradius = pair->n * (pair->m - pair->n);
+  facts.inradius = pair.n * (pair.m - pair.n);
   return facts;
 }
 
