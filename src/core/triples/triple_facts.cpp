@@ -35,9 +35,10 @@ TripleFacts tripleFacts(const TreePlace& place) {
   facts.depth = depthOf(facts.path);
   facts.pricePath = pricePath(pair);
   if (const auto step = parentOf(pair)) facts.parent = neighbour(step->parent, step->letter, step->rule);
+  const bool oddLegIsShorter = oddLegShorter(facts.triple);
   for (std::size_t i = 0; i < facts.children.size(); ++i) {
     const char letter = "ASD"[i];
-    const MnRule rule = ruleOfStep(letter, pair);
+    const MnRule rule = ruleOfStep(letter, oddLegIsShorter);
     facts.children[i] = neighbour(applied(rule, pair), letter, rule);
   }
   const Triple& t = facts.triple;
