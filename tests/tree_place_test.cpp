@@ -40,6 +40,8 @@ TEST(TreePlace, TheCarriedPlaceIsWhereTheWalkBackFindsIt) {
       {"N with a,b,c reduced", "N6,8,10<Enter><Enter>", 0},
       {"N with one number, a pick from its list", "N65<Enter>3<Enter>D", 3},
       {"N with a way", "NSSDAD<Enter><Enter>R", 4},
+      {"N with a way, letters taken back", "NSSDAD<Backspace><Backspace>A<Enter><Enter>", 4},
+      {"N with a way of 3,000 letters", "N" + repeated("ADS", 1000) + "<Enter><Enter>", 3000},
       {"N with a triple 10^18 steps of A out, then S", "N2305843009213693951<Enter>[1<Enter>X][SX]",
        Whole("1152921504606846975")},
   };

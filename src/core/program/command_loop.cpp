@@ -49,10 +49,10 @@ void modeOfDigit(Program& program) { changeMode(program, program.state.currentCo
 
 void enterAndDraw(Program& program) {
   ProgramState& state = program.state;
-  if (const auto entered = enterTriple(program.screen, program.host)) {
-    state.triple = *entered;
-    // Entries are at most one row long, so their walk back is short.
-    state.place = *placeOf(state.triple);
+  if (auto entered = enterTriple(program.screen, program.host)) {
+    state.triple = std::move(entered->triple);
+    // Numbers fill one row at most, so the walk back from their triple is short.
+    state.place = entered->place ? std::move(*entered->place) : *placeOf(state.triple);
     drawCurrentTriple(program);
     state.currentCommand = 0;
   }

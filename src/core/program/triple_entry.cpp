@@ -143,7 +143,7 @@ void showAnswer(Screen& screen, const EntryAnswer& answer, std::size_t echoed) {
 }
 
 // The entry from its prompt to the "? " after its answer.
-std::optional<Triple> askForTriple(Screen& screen, Host& host, RowNote& note) {
+std::optional<EnteredTriple> askForTriple(Screen& screen, Host& host, RowNote& note) {
   blankRow(screen, entryRow, 78);
   const auto typed = typeEntry(screen, host, note);
   if (!typed) {
@@ -154,7 +154,8 @@ std::optional<Triple> askForTriple(Screen& screen, Host& host, RowNote& note) {
   if (const auto* pick = std::get_if<EntryPick>(&answer)) {
     PickedTriple picked = pickTripleWith(screen, host, pick->number);
     if (!picked.refusal.empty()) showMessage(screen, picked.refusal);
-    return std::move(picked.triple);
+    if (!picked.triple) return std::nullopt;
+    return EnteredTriple{std::move(*picked.triple), {}};
   }
   if (const auto* refusal = std::get_if<EntryRefusal>(&answer)) {
     showMessage(screen, refusal->message);
@@ -168,12 +169,12 @@ std::optional<Triple> askForTriple(Screen& screen, Host& host, RowNote& note) {
     clearEntry(screen);
     return std::nullopt;
   }
-  return std::move(accepted.triple);
+  return EnteredTriple{std::move(accepted.triple), std::move(accepted.place)};
 }
 
 }  // namespace
 
-std::optional<Triple> enterTriple(Screen& screen, Host& host) {
+std::optional<EnteredTriple> enterTriple(Screen& screen, Host& host) {
   RowNote note;
   auto triple = askForTriple(screen, host, note);
   note.restore(screen);

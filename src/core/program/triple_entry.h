@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "triples/tree_place.h"
 #include "triples/triple.h"
 
 struct Screen;
@@ -15,4 +16,9 @@ class Host;
 // or cancelled entry leaves everything but rows 29 and 30 as it was and returns nothing; row 28, which
 // says when the line is full or how the rules changed a typed m,n, gets back what it held.
 // One number lists the triples that hold it, to pick one from.
-std::optional<Triple> enterTriple(Screen& screen, Host& host);
+struct EnteredTriple {
+  Triple triple;
+  // Where a path's letters lead; for numbers, whose triples are short, nothing.
+  std::optional<TreePlace> place;
+};
+std::optional<EnteredTriple> enterTriple(Screen& screen, Host& host);
