@@ -38,6 +38,7 @@ TEST(TreePlace, TheCarriedPlaceIsWhereTheWalkBackFindsIt) {
       {"N with m,n the rules change", "N200,3<Enter><Enter>A", 19},
       {"N with a,b,c in either order, then a step", "N20,21,29<Enter><Enter>A", 2},
       {"N with a,b,c reduced", "N6,8,10<Enter><Enter>", 0},
+      {"N with a,b,c, a step, and R past the step into the walked way", "N119,120,169<Enter><Enter>DRR", 1},
       {"N with one number, a pick from its list", "N65<Enter>3<Enter>D", 3},
       {"N with a way", "NSSDAD<Enter><Enter>R", 4},
       {"N with a way, letters taken back", "NSSDAD<Backspace><Backspace>A<Enter><Enter>", 4},
@@ -52,8 +53,8 @@ TEST(TreePlace, TheCarriedPlaceIsWhereTheWalkBackFindsIt) {
     const auto walked = placeOf(result.state.triple);
     ASSERT_TRUE(walked) << test.name;
     EXPECT_EQ(result.state.place.pair, walked->pair) << test.name;
-    EXPECT_EQ(runsText(result.state.place.path), runsText(walked->path)) << test.name;
-    EXPECT_EQ(depthOf(walked->path), test.depth) << test.name;
+    EXPECT_EQ(runsText(wayOf(result.state.place)), runsText(walked->walked)) << test.name;
+    EXPECT_EQ(depthOf(walked->walked), test.depth) << test.name;
   }
 }
 

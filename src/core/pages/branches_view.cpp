@@ -184,8 +184,9 @@ std::vector<FlowGroup> wholeNumbers(const EuclidPair& pair, const RunPath& path)
 int drawBranches(Screen& screen, const TreePlace& place, int page) {
   clearScreen(screen);
   showMenu(screen);
-  if (!drawView(screen, place.pair, place.path)) return 0;
-  const std::vector<FlowGroup> numbers = wholeNumbers(place.pair, place.path);
+  const RunPath path = wayOf(place);
+  if (!drawView(screen, place.pair, path)) return 0;
+  const std::vector<FlowGroup> numbers = wholeNumbers(place.pair, path);
   const int pages = 1 + notedFlowingPages(numbers);
   const int shown = page % pages;
   if (shown > 0) {

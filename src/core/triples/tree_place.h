@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "triples/euclid_pair.h"
 #include "triples/run_path.h"
 
@@ -11,8 +14,13 @@
 // carried along each step they cost what the step costs.
 struct TreePlace {
   EuclidPair pair = basePair();
-  RunPath path;
+  // The way as a walk back found it, then the steps since, a byte each: runs of one letter take 48.
+  RunPath walked;
+  std::string steps;
 };
+
+// The whole way from 3, 4, 5.
+RunPath wayOf(const TreePlace& place);
 
 // By the walk back; nothing unless `triple` is primitive and Pythagorean.
 std::optional<TreePlace> placeOf(const Triple& triple);

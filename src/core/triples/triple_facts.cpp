@@ -31,7 +31,7 @@ TripleFacts tripleFacts(const TreePlace& place) {
   TripleFacts facts;
   facts.triple = oddLegFirst(pair);
   facts.pair = pair;
-  facts.path = place.path;
+  facts.path = wayOf(place);
   facts.depth = depthOf(facts.path);
   facts.pricePath = pricePath(pair);
   if (const auto step = parentOf(pair)) facts.parent = neighbour(step->parent, step->letter, step->rule);
