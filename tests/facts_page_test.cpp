@@ -27,13 +27,15 @@ std::vector<std::string> pageRows(const std::string& script) {
   return {result.textLines.begin() + 1, result.textLines.end()};
 }
 
-// Rows 2 to 30 of the page written on a fresh screen.
+// Rows 2 to 30 of each page in turn, each written on a fresh screen.
 std::vector<std::string> pageOf(const EuclidPair& pair, TestHost& host) {
-  Screen screen;
-  showFacts(screen, host, legsInOrder(pair), 0);
-  std::vector<std::string> rows = frameTextLines(screen.text);
-  rows.erase(rows.begin());
-  return rows;
+  std::vector<std::string> rows;
+  for (int page = 0;; ++page) {
+    Screen screen;
+    if (showFacts(screen, host, legsInOrder(pair), page) != page) return rows;
+    const std::vector<std::string> text = frameTextLines(screen.text);
+    rows.insert(rows.end(), text.begin() + 1, text.end());
+  }
 }
 
 std::vector<std::string> pageOf(const EuclidPair& pair) {
@@ -65,67 +67,88 @@ TEST(FactsPage, KnownTriples) {
         "a = m² - n² = 2² - 1² = 3",
         "b = 2mn = 2*2*1 = 4",
         "c = m² + n² = 2² + 1² = 5",
-        "",
         "Tiefe 0, Weg von 3, 4, 5: keiner",
         "Weg im Baum von Price: keiner",
-        "",
+        "Ziffern bei Price: 1 macht m, n zu m + n, 2n; 2 zu 2m, m - n; 3 zu 2m, m + n",
         "Vorgänger: keiner, 3, 4, 5 ist die Wurzel des Baums",
         "A-Kind 5 12 13, m, n = 2m - n, m = 3, 2",
         "S-Kind 21 20 29, m, n = 2m + n, m = 5, 2",
         "D-Kind 15 8 17, m, n = m + 2n, n = 4, 1",
         "A und D tauschen ihre Regeln, wenn a > b ist; hier ist a < b.",
-        "",
-        "3 teilt a, 4 teilt b, 5 teilt c",
+        "3 teilt a, 4 teilt b, 5 teilt c, also teilt 60 das Produkt abc",
         "Fläche ab/2 = 6 (durch 6 teilbar), Umfang a + b + c = 12,",
         "  Inkreisradius r = n(m - n) = 1",
         "Primfaktoren von c: 5 (alle ≡ 1 mod 4)",
         "Primfaktoren von a: 3",
-        "Primfaktoren von b: 2^2"}},
-      // The even leg is the shorter: A and D take each other's rules.
+        "Primfaktoren von b: 2^2",
+        "c - a = 2n² = 2, c - b = (m - n)² = 1",
+        "Winkel: 36,87° gegenüber a, 53,13° gegenüber b, 90° gegenüber c",
+        "Einheitskreis, in Modus 5 gespiegelt: Punkt (a/c | b/c) = (0,6000 | 0,8000),",
+        "t = n/m = tan(Θ/2) = 0,5000, Θ = 53,13° der Winkel am Ursprung",
+        "Matrizen auf (a, b, c): Berggrens A, B, C heißen bei Barning und Hall U, A, D",
+        "   A (U):  1 -2  2   B (A):  1  2  2   C (D): -1  2  2",
+        "           2 -1  2           2  1  2          -2  1  2",
+        "           2 -2  3           2  2  3          -2  2  3",
+        "Hier nimmt Schritt A die Matrix A (U), S die Matrix B (A), D die Matrix C (D)."}},
+      // The even leg is the shorter: A and D take each other's rules and matrices.
       {"20, 21, 29",
        "SI",
        {"Steckbrief: m = 5, n = 2",
         "a = m² - n² = 5² - 2² = 21",
         "b = 2mn = 2*5*2 = 20",
         "c = m² + n² = 5² + 2² = 29",
-        "",
         "Tiefe 1, Weg von 3, 4, 5: S",
         "Weg im Baum von Price: 21",
-        "",
+        "Ziffern bei Price: 1 macht m, n zu m + n, 2n; 2 zu 2m, m - n; 3 zu 2m, m + n",
         "Vorgänger 3 4 5, m, n = 2, 1; S macht daraus 2m + n, m = 5, 2",
         "A-Kind 77 36 85, m, n = m + 2n, n = 9, 2",
         "S-Kind 119 120 169, m, n = 2m + n, m = 12, 5",
         "D-Kind 39 80 89, m, n = 2m - n, m = 8, 5",
         "A und D tauschen ihre Regeln, wenn a > b ist; hier ist a > b.",
-        "",
-        "3 teilt a, 4 teilt b, 5 teilt b",
+        "3 teilt a, 4 teilt b, 5 teilt b, also teilt 60 das Produkt abc",
         "Fläche ab/2 = 210 (durch 6 teilbar), Umfang a + b + c = 70,",
         "  Inkreisradius r = n(m - n) = 6",
         "Primfaktoren von c: 29 (alle ≡ 1 mod 4)",
         "Primfaktoren von a: 3 * 7",
-        "Primfaktoren von b: 2^2 * 5"}},
+        "Primfaktoren von b: 2^2 * 5",
+        "c - a = 2n² = 8, c - b = (m - n)² = 9",
+        "Winkel: 46,40° gegenüber a, 43,60° gegenüber b, 90° gegenüber c",
+        "Einheitskreis, in Modus 5 gespiegelt: Punkt (a/c | b/c) ≈ (0,7241 | 0,6897),",
+        "t = n/m = tan(Θ/2) = 0,4000, Θ = 43,60° der Winkel am Ursprung",
+        "Matrizen auf (a, b, c): Berggrens A, B, C heißen bei Barning und Hall U, A, D",
+        "   A (U):  1 -2  2   B (A):  1  2  2   C (D): -1  2  2",
+        "           2 -1  2           2  1  2          -2  1  2",
+        "           2 -2  3           2  2  3          -2  2  3",
+        "Hier nimmt Schritt A die Matrix C (D), S die Matrix B (A), D die Matrix A (U)."}},
       {"the example triple",
        "BI",
        {"Steckbrief: m = 55, n = 16",
         "a = m² - n² = 55² - 16² = 2769",
         "b = 2mn = 2*55*16 = 1760",
         "c = m² + n² = 55² + 16² = 3281",
-        "",
         "Tiefe 5, Weg von 3, 4, 5: SADAD",
         "Weg im Baum von Price: 113321111",
-        "",
+        "Ziffern bei Price: 1 macht m, n zu m + n, 2n; 2 zu 2m, m - n; 3 zu 2m, m + n",
         "Vorgänger 273 736 785, m, n = 23, 16; D macht daraus m + 2n, n = 55, 16",
         "A-Kind 7313 2784 7825, m, n = m + 2n, n = 87, 16",
         "S-Kind 12851 13860 18901, m, n = 2m + n, m = 126, 55",
         "D-Kind 5811 10340 11861, m, n = 2m - n, m = 94, 55",
         "A und D tauschen ihre Regeln, wenn a > b ist; hier ist a > b.",
-        "",
-        "3 teilt a, 4 teilt b, 5 teilt b",
+        "3 teilt a, 4 teilt b, 5 teilt b, also teilt 60 das Produkt abc",
         "Fläche ab/2 = 2436720 (durch 6 teilbar), Umfang a + b + c = 7810,",
         "  Inkreisradius r = n(m - n) = 624",
         "Primfaktoren von c: 17 * 193 (alle ≡ 1 mod 4)",
         "Primfaktoren von a: 3 * 13 * 71",
-        "Primfaktoren von b: 2^5 * 5 * 11"}},
+        "Primfaktoren von b: 2^5 * 5 * 11",
+        "c - a = 2n² = 512, c - b = (m - n)² = 1521",
+        "Winkel: 57,56° gegenüber a, 32,44° gegenüber b, 90° gegenüber c",
+        "Einheitskreis, in Modus 5 gespiegelt: Punkt (a/c | b/c) ≈ (0,8440 | 0,5364),",
+        "t = n/m = tan(Θ/2) ≈ 0,2909, Θ = 32,44° der Winkel am Ursprung",
+        "Matrizen auf (a, b, c): Berggrens A, B, C heißen bei Barning und Hall U, A, D",
+        "   A (U):  1 -2  2   B (A):  1  2  2   C (D): -1  2  2",
+        "           2 -1  2           2  1  2          -2  1  2",
+        "           2 -2  3           2  2  3          -2  2  3",
+        "Hier nimmt Schritt A die Matrix C (D), S die Matrix B (A), D die Matrix A (U)."}},
   };
   for (const auto& test : cases) EXPECT_EQ(pageRows(test.script), withEmptyRowsUpTo30(test.rows)) << test.name;
 }
@@ -147,7 +170,7 @@ TEST(FactsPage, EnterShowsTheNextPage) {
   const std::vector<std::string> first = pageRows(facts);
   EXPECT_EQ(first.at(27), "Seite 1 von 2: Enter zeigt die nächste");
   const std::vector<std::string> second = pageRows(facts + "<Enter>");
-  EXPECT_EQ(second.front(), "3 teilt b, 4 teilt b, 5 teilt b");
+  EXPECT_EQ(second.front(), "3 teilt b, 4 teilt b, 5 teilt b, also teilt 60 das Produkt abc");
   EXPECT_EQ(rowStarting(second, "Primfaktoren von b:"),
             "Primfaktoren von b: 2^2 * 3^2 * 5 * 13 * 17 * 37 * 41 * 53 * 71 * 73 * 757");
   EXPECT_EQ(second.at(27), "Seite 2 von 2: Enter zeigt wieder die erste");
@@ -161,8 +184,9 @@ EuclidPair stepsOf(const std::string& letters, EuclidPair pair = basePair()) {
   return pair;
 }
 
-// Where the numbers take the exponent form, the lines wrap; the page still fits its rows, with the ways
-// shortened by their count, and ends with the sides too large to factor.
+// Where the numbers take the exponent form, they are rounded and joined with "≈", and the lines wrap; the
+// pages still fit their rows, with the ways shortened by their count, and say which sides are too large
+// to factor.
 TEST(FactsPage, DeepTriplesFit) {
   const std::string tooLarge = "Nicht zerlegt, zu groß für die kurze Suche: c, a, b";
   const struct {
@@ -185,7 +209,8 @@ TEST(FactsPage, DeepTriplesFit) {
   };
   for (const auto& test : cases) {
     const std::vector<std::string> rows = pageOf(test.pair);
-    EXPECT_TRUE(rows.front().starts_with("Steckbrief: m = ")) << test.name;
+    EXPECT_TRUE(rows.front().starts_with("Steckbrief: m ≈ ")) << test.name;
+    EXPECT_NE(rowStarting(rows, "a = m² - n² ≈ "), "") << test.name;
     if (!test.way.empty()) {
       EXPECT_EQ(rowStarting(rows, "Tiefe"), test.way) << test.name;
     }
@@ -197,12 +222,13 @@ TEST(FactsPage, DeepTriplesFit) {
             "Weg im Baum von Price: 331112111131212323331131121111311213331333133223...(1790)");
 }
 
-// A key stops the factoring of the sides, and stays for the command loop.
+// A key stops the factoring of the sides, and stays for the command loop. m + n is a product of two
+// primes of 16 digits and m - n = 1, so that a is that product, which the sieve takes several key checks
+// to split.
 TEST(FactsPage, AKeyStopsTheFactoring) {
-  const EuclidPair pair{Whole("12345678901234567891"), Whole("9876543210987654322")};
+  const EuclidPair pair{Whole("14000000000000147500000000000389"), Whole("14000000000000147500000000000388")};
   const std::vector<std::string> factored = pageOf(pair);
-  EXPECT_EQ(rowStarting(factored, "Primfaktoren von b:"),
-            "Primfaktoren von b: 2^2 * 11 * 15647 * 28691364626933 * 12345678901234567891");
+  EXPECT_EQ(rowStarting(factored, "Primfaktoren von a:"), "Primfaktoren von a: 4000000000000021 * 7000000000000037");
   TestHost host;
   host.keys = {"X"};
   const std::vector<std::string> stopped = pageOf(pair, host);

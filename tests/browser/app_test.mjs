@@ -28,12 +28,33 @@ describe('the page as an app', { concurrency: true }, () => {
     { word: 'Beisp.', key: 'B' }, { word: 'Text', key: 'T' }, { word: 'Quitt', key: 'Q' },
   ];
 
+  // The title pauses for 4 s, which a loaded machine may spend before the page's load returns to the
+  // test: so the page taps the cell (`row`, `column`) itself, as soon as its canvas shows the title.
+  function tapDuringTitle(row, column) {
+    return (page) => page.addInitScript(([tappedRow, tappedColumn]) => {
+      document.addEventListener('DOMContentLoaded', () => {
+        const canvas = document.getElementById('screen');
+        const tapOnce = () => {
+          if (canvas.dataset.state !== 'pausing' || window.tappedDuringTitle) return;
+          window.tappedDuringTitle = true;
+          const box = canvas.getBoundingClientRect();
+          canvas.dispatchEvent(new MouseEvent('click', {
+            bubbles: true,
+            clientX: box.left + (tappedColumn - 0.5) * box.width / 80,
+            clientY: box.top + (tappedRow - 0.5) * box.height / 30,
+          }));
+        };
+        new MutationObserver(tapOnce).observe(canvas, { attributeFilter: ['data-state'] });
+        tapOnce();
+      });
+    }, [row, column]);
+  }
+
   test('a tap on a menu word types its key', async (t) => {
-    const { page, problems } = await openPage(t, phone);
+    const { page, problems } = await openPage(t, phone, '/', tapDuringTitle(1, 20));
     await t.test('not during the title', stepLimit, async () => {
-      await waitForState(page, 'pausing');
-      await tap(page, 1, 20);
       await waitForState(page, 'waiting');
+      assert.ok(await page.evaluate(() => window.tappedDuringTitle), 'the page never showed the title');
       await assertShows(page, '');
     });
     await t.test('nor below the bar or right of it', stepLimit, async () => {
@@ -374,6 +395,12 @@ describe('the page as an app', { concurrency: true }, () => {
         await waitForState(page, 'waiting');
         assert.deepEqual(await statesFor(page, 1000), ['waiting']);
         await assertShows(page, '');
+      });
+      // A Q left for the next key wait would read there before this key and end the program.
+      await session.test('and the next key is the first command', stepLimit, async () => {
+        await page.keyboard.press('S');
+        await waitForState(page, 'waiting');
+        await assertShows(page, 'S');
       });
       assert.deepEqual(problems, []);
     }),

@@ -114,6 +114,8 @@ void writePage(Screen& screen, const Page& page) {
 
 }  // namespace
 
+std::size_t flowRowCount(const FlowLine& line) { return rowsOf(line).size(); }
+
 int writeFlowing(Screen& screen, const std::vector<FlowGroup>& groups, int page) {
   const std::vector<Page> pages = pagesOf(groups, false);
   const int count = static_cast<int>(pages.size());

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ inline constexpr int lastFlowRow = 29;
 // lacks its rows, a line too, and row 29 says which page shows and that Enter shows the next.
 // Writes page `page` (counted from 0, after the last the first again) and gives the page written.
 int writeFlowing(Screen& screen, const std::vector<FlowGroup>& groups, int page);
+// The rows `line` takes.
+std::size_t flowRowCount(const FlowLine& line);
 
 // The same pages for pages that follow another kind, each with row 29 left for the caller's note.
 int notedFlowingPages(const std::vector<FlowGroup>& groups);

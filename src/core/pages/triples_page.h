@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,8 +26,9 @@ struct PickedTriple {
 // last the first again. The factoring shows the host the screen now and then, and a key stops it.
 PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number);
 
-inline constexpr int triplesPerPage = 24;
+// The rows a page of `found` has room for below its heading.
+std::size_t triplesPerPage(const Whole& number, const TriplesWith& found);
 
-// Clears the screen and shows the rows of `found` from index `first` on: the heading, up to
-// triplesPerPage rows, and how many follow.
+// Clears the screen and shows the rows of `found` from index `first` on: the heading with the primes of
+// `number` and the rule for the count, up to triplesPerPage rows, and how many follow.
 void showTriplesPage(Screen& screen, const Whole& number, const TriplesWith& found, std::uint64_t first);

@@ -10,6 +10,8 @@ var quolvaneAddress = (function () {
   const prefix = '#keys=';
   let script = null;
   let replacesEntry = true;
+  let shownScript = null;
+  function fragment(script) { return prefix + encodeURIComponent(script); }
   return {
     // Reads the script from the address as it is now; null when it holds none or a bad one.
     read: function () {
@@ -25,13 +27,18 @@ var quolvaneAddress = (function () {
     // The script read last.
     script: function () { return script; },
     show: function (shown) {
-      const fragment = prefix + encodeURIComponent(shown);
+      shownScript = shown;
+      const address = fragment(shown);
       const replaces = replacesEntry;
       replacesEntry = false;
-      if (location.hash === fragment) return;
-      if (replaces) history.replaceState(history.state, '', fragment);
-      else history.pushState(null, '', fragment);
+      if (location.hash === address) return;
+      if (replaces) history.replaceState(history.state, '', address);
+      else history.pushState(null, '', address);
     },
+    // The script of the picture shown last; null before the first.
+    shown: function () { return shownScript; },
+    // The whole address of the page with `script`.
+    link: function (script) { return location.origin + location.pathname + location.search + fragment(script); },
     // Back or Forward went to another entry.
     entered: function () { replacesEntry = true; },
   };

@@ -74,6 +74,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* quolvane_paperFrame() {
   return page ? page->paperFrame() : nullptr;
 }
 
+// The QR code asks for the triple's form of the address, which may be shorter than its letters.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quolvane_tripleAddress() {
+  return page ? page->tripleAddress().c_str() : "";
+}
+
 void BrowserHost::run() {
   page = this;
   typeAddress();
@@ -125,6 +130,11 @@ void BrowserHost::startAfresh(Program::Start start) {
 const std::uint8_t* BrowserHost::paperFrame() {
   frameToRgba(program_->screen.frame, paperPalette(), paperRgba_.data());
   return paperRgba_.data();
+}
+
+const std::string& BrowserHost::tripleAddress() {
+  tripleAddress_ = pictureAddress_ ? tripleScript(pictureAddress_->mode, pictureAddress_->triple) : "";
+  return tripleAddress_;
 }
 
 BrowserHost::TypedKey BrowserHost::typeIn(std::string key) {

@@ -40,6 +40,8 @@ class BrowserHost final : public Host {
   void startAfresh(Program::Start start);
   // The frame in the paper palette, as RGBA, for print.
   const std::uint8_t* paperFrame();
+  // The script that types the triple of the picture last shown into the N entry; empty before the first.
+  const std::string& tripleAddress();
 
   void present(const Screen& screen) override;
   bool keyWaiting() override;
@@ -89,4 +91,5 @@ class BrowserHost final : public Host {
   // Whether a walk runs when it comes is a matter of milliseconds, and a Q would end the program.
   std::optional<std::string> scriptEndingKey_;
   std::optional<PictureAddress> pictureAddress_;
+  std::string tripleAddress_;
 };

@@ -8,7 +8,7 @@ mergeInto(LibraryManager.library, {
   },
   quolvane_showFrame: function (rgbaPointer, state) {
     quolvaneScreen.show(rgbaPointer, state);
-    if (state === 3) quolvaneKeyboard.stop();
+    if (state === quolvanePageState.ended) quolvaneKeyboard.stop();
   },
   quolvane_showText: function (rows) {
     quolvaneText.show(UTF8ToString(rows));

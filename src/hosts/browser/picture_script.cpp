@@ -16,5 +16,9 @@ std::string pictureScript(int mode, const Triple& triple) {
   if (const auto letters = treePath(triple, maxAddressLetters)) {
     return digit + (letters->size() < pathEntryLetters ? *letters : entered(*letters));
   }
-  return digit + entered(triple.a.str() + "," + triple.b.str() + "," + triple.c.str());
+  return tripleScript(mode, triple);
+}
+
+std::string tripleScript(int mode, const Triple& triple) {
+  return std::to_string(mode) + entered(triple.a.str() + "," + triple.b.str() + "," + triple.c.str());
 }

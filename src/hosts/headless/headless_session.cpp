@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <sstream>
 
@@ -18,6 +17,7 @@
 #include "hosts/common/report.h"
 #include "hosts/common/text_lines.h"
 #include "hosts/headless/frame_files.h"
+#include "hosts/headless/frames_folder.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/output_file.h"
 #include "screen/screen.h"
@@ -100,28 +100,18 @@ std::optional<int> openedKeysFile(const std::string& path, std::ostream& err) {
   return std::nullopt;
 }
 
-// A new or empty folder: frames of an earlier run must not mix in, and no file of the user's is removed.
-std::optional<int> framesFolderProblem(const HeadlessOptions& options, std::ostream& err) {
-  if (!options.framesDirectory) return std::nullopt;
-  const std::string& folder = *options.framesDirectory;
-  std::error_code error;
-  if (std::filesystem::is_directory(folder, error) && !std::filesystem::is_empty(folder, error) && !error) {
-    report(err, "the frames folder " + folder + " already holds files; give a new or empty folder");
-    return exitUsage;
-  }
-  std::filesystem::create_directories(folder, error);
-  if (!error) return std::nullopt;
-  report(err, "cannot create the frames folder " + folder + ": " + error.message());
-  return exitFileFailed;
-}
-
 std::optional<FrameFolder> frameFolder(const HeadlessOptions& options) {
   if (!options.framesDirectory) return std::nullopt;
   return FrameFolder{*options.framesDirectory, pictureStyle(options)};
 }
 
 int runScript(ScriptBytes& bytes, const HeadlessOptions& options, std::ostream& err) {
-  if (const auto problem = framesFolderProblem(options, err)) return *problem;
+  std::optional<FramesFolderClaim> claim;
+  if (options.framesDirectory) claim.emplace(*options.framesDirectory);
+  if (claim && claim->refusal()) {
+    report(err, claim->refusal()->line);
+    return claim->refusal()->status;
+  }
   KeyScriptReader reader(bytes);
   HeadlessHost host(reader, options.date.value_or(todaysDateText()), options.walkLimit, frameFolder(options));
   Program program{host};
