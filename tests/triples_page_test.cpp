@@ -357,8 +357,8 @@ TEST(TriplesPage, RefusalsTakeOneLineAndChangeNothing) {
   // The key that stopped the factoring is used up, as one that stops a walk: the next key is a command.
   EXPECT_EQ(runKeyScript("N1000000000000000005490000000000000001989[<Enter>X]A").textLines.at(1), "A 5 12 13 =>");
   // Untouched, the same number of two primes of 20 digits is factored and listed.
-  EXPECT_EQ(runKeyScript("N1000000000000000005490000000000000001989<Enter>").textLines.at(1),
-            "Primitive Tripel mit 1000000000000000005490000000000000001989:");
+  EXPECT_EQ(runKeyScript("N1000000000000000005490000000000000001989<Enter>").textLines.at(2),
+            "  10000000000000000051 * 100000000000000000039 (k = 2 Primteiler):");
 }
 
 // 2^61 - 1 is the odd leg of a triple (2^61 - 4) / 2 steps of A out: a key or the walk limit ends its walk.

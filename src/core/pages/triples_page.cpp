@@ -15,6 +15,7 @@
 #include "pages/flowing_text.h"
 #include "pages/path_text.h"
 #include "pages/prime_pieces.h"
+#include "pages/shown_page.h"
 #include "screen/cp437.h"
 #include "screen/frame.h"
 #include "screen/screen.h"
@@ -249,7 +250,7 @@ void showTriplesPage(Screen& screen, const Whole& number, const TriplesWith& fou
   }
 }
 
-PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number) {
+PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number, ShownPage& shown) {
   if (number == 0) return refused(std::string("Ungültige Zahl: eine ganze Zahl über 0, eine Seite der Tripel"_cp437));
   WorkBudget budget(oneSecondOfWork, keyStopsWork(screen, host));
   const TriplesWith found = findTriples(number, budget);
@@ -258,6 +259,10 @@ PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number) {
   if (found.status() != TriplesStatus::found) return noTriples(number, found.status());
   for (std::uint64_t first = 0;;) {
     showTriplesPage(screen, number, found, first);
+    shown.kind = ShownPage::Kind::list;
+    shown.number = number;
+    shown.page = static_cast<int>(first / triplesPerPage(number, found));
+    shown.entryWaits = false;
     setTextCursor(screen, askRow, 1);
     setColour(screen, headingColour);
     const auto line = inputLine(screen, host, "Nummer? "_cp437);

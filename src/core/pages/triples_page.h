@@ -12,6 +12,7 @@
 #include "triples/triples_with.h"
 
 struct Screen;
+struct ShownPage;
 class Host;
 
 // What the page of a number's triples gives the N entry: the triple picked, or the one line that says
@@ -24,7 +25,8 @@ struct PickedTriple {
 // Lists every primitive triple that holds `number` as a leg or as its hypotenuse, a page at a time, and
 // asks on row 30 for the number of the one to draw; an empty line shows the next page, and after the
 // last the first again. The factoring shows the host the screen now and then, and a key stops it.
-PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number);
+// `shown` names each page of the list as it is shown.
+PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number, ShownPage& shown);
 
 // The rows a page of `found` has room for below its heading.
 std::size_t triplesPerPage(const Whole& number, const TriplesWith& found);

@@ -27,8 +27,14 @@
 
 namespace {
 
+// The page the screen shows from now on, on the drawing of the current triple.
+void setShown(Program& program, ShownPage::Kind kind, int page = 0) {
+  program.shown = {.kind = kind, .mode = program.state.mode, .triple = program.state.triple, .page = page};
+}
+
 void drawCurrentTriple(Program& program) {
   ProgramState& state = program.state;
+  setShown(program, ShownPage::Kind::drawing);
   const Triple& triple = state.triple;
   const DrawnWalk drawn = drawTriple(program.screen, program.host, state.mode, triple);
   state.seqColour = drawn.seqColour;
@@ -49,7 +55,10 @@ void modeOfDigit(Program& program) { changeMode(program, program.state.currentCo
 
 void enterAndDraw(Program& program) {
   ProgramState& state = program.state;
-  if (auto entered = enterTriple(program.screen, program.host)) {
+  program.shown.entryWaits = true;
+  auto entered = enterTriple(program.screen, program.host, program.shown);
+  program.shown.entryWaits = false;
+  if (entered) {
     state.triple = std::move(entered->triple);
     // Numbers fill one row at most, so the walk back from their triple is short.
     state.place = entered->place ? std::move(*entered->place) : *placeOf(state.triple);
@@ -80,6 +89,7 @@ void showHelpPage(Program& program, bool) {
   clearScreen(program.screen);
   showMenu(program.screen);
   showHelp(program.screen);
+  setShown(program, ShownPage::Kind::help);
 }
 
 // The facts page behaves as the help page: any key that is no command shows it again, but Enter its
@@ -89,6 +99,7 @@ void showFactsPage(Program& program, bool) {
   clearScreen(program.screen);
   showMenu(program.screen);
   state.page = showFacts(program.screen, program.host, state.place, state.page + (state.nextPage ? 1 : 0));
+  setShown(program, ShownPage::Kind::facts, state.page);
 }
 
 // Z shows the branches, Enter while they are shown their next page, and any other key the drawing again.
@@ -100,6 +111,7 @@ void toggleBranches(Program& program, bool shown) {
   }
   state.page = drawBranches(program.screen, state.place, shown ? state.page + 1 : 0);
   state.branchesShown = true;
+  setShown(program, ShownPage::Kind::branches, state.page);
 }
 
 bool dispatchCommand(Program& program);
@@ -132,6 +144,7 @@ void quit(Program& program, bool) {
   setTextCursor(screen, row, 1);
   printText(screen, words);
   endLine(screen);
+  program.shown.ended = true;
 }
 
 // A command: what it sets up (the command, the mode or the entry) before anything is shown, and what it

@@ -143,7 +143,7 @@ void showAnswer(Screen& screen, const EntryAnswer& answer, std::size_t echoed) {
 }
 
 // The entry from its prompt to the "? " after its answer.
-std::optional<EnteredTriple> askForTriple(Screen& screen, Host& host, RowNote& note) {
+std::optional<EnteredTriple> askForTriple(Screen& screen, Host& host, RowNote& note, ShownPage& shown) {
   blankRow(screen, entryRow, 78);
   const auto typed = typeEntry(screen, host, note);
   if (!typed) {
@@ -152,7 +152,7 @@ std::optional<EnteredTriple> askForTriple(Screen& screen, Host& host, RowNote& n
   }
   auto answer = answerTo(*typed);
   if (const auto* pick = std::get_if<EntryPick>(&answer)) {
-    PickedTriple picked = pickTripleWith(screen, host, pick->number);
+    PickedTriple picked = pickTripleWith(screen, host, pick->number, shown);
     if (!picked.refusal.empty()) showMessage(screen, picked.refusal);
     if (!picked.triple) return std::nullopt;
     return EnteredTriple{std::move(*picked.triple), {}};
@@ -174,9 +174,9 @@ std::optional<EnteredTriple> askForTriple(Screen& screen, Host& host, RowNote& n
 
 }  // namespace
 
-std::optional<EnteredTriple> enterTriple(Screen& screen, Host& host) {
+std::optional<EnteredTriple> enterTriple(Screen& screen, Host& host, ShownPage& shown) {
   RowNote note;
-  auto triple = askForTriple(screen, host, note);
+  auto triple = askForTriple(screen, host, note, shown);
   note.restore(screen);
   return triple;
 }

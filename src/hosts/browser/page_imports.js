@@ -24,6 +24,9 @@ mergeInto(LibraryManager.library, {
   quolvane_copyAddressScript: function (to, size) {
     stringToUTF8(quolvaneAddress.script(), to, size);
   },
+  quolvane_showBadAddress: function (fault, subject, at) {
+    quolvaneAddress.showBad(fault, UTF8ToString(subject), at);
+  },
   quolvane_showLeftOut: function (count) {
     quolvaneKeyboard.leftOut(count);
   },

@@ -157,6 +157,7 @@ HeadlessResult runKeyScript(std::string_view script, std::string_view date, doub
   result.text = picture.text;
   result.textLines = frameTextLines(picture.text);
   result.state = program.state;
+  result.shown = program.shown;
   result.errors = err.str();
   return result;
 }

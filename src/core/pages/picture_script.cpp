@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "hosts/browser/picture_script.h"
+#include "pages/picture_script.h"
 
 #include "triples/tree_path.h"
 
