@@ -56,10 +56,12 @@ void modeOfDigit(Program& program) { changeMode(program, program.state.currentCo
 void enterAndDraw(Program& program) {
   ProgramState& state = program.state;
   program.shown.entryWaits = true;
-  const auto entered = enterTriple(program.screen, program.host, program.shown);
+  auto entered = enterTriple(program.screen, program.host, program.shown);
   program.shown.entryWaits = false;
   if (entered) {
-    state.triple = *entered;
+    state.triple = std::move(entered->triple);
+    // Numbers fill one row at most, so the walk back from their triple is short.
+    state.place = entered->place ? std::move(*entered->place) : *placeOf(state.triple);
     drawCurrentTriple(program);
     state.currentCommand = 0;
   }
@@ -67,6 +69,7 @@ void enterAndDraw(Program& program) {
 
 void setTriple(Program& program, const Triple& triple) {
   program.state.triple = triple;
+  program.state.place = *placeOf(triple);
   drawCurrentTriple(program);
 }
 
@@ -74,9 +77,11 @@ void showBase(Program& program, bool) { setTriple(program, baseTriple); }
 
 void showExample(Program& program, bool) { setTriple(program, exampleTriple); }
 
-template <Step stepRoutine>
+template <Step stepRoutine, char letter>
 void step(Program& program, bool) {
-  stepRoutine(program.state.triple);
+  ProgramState& state = program.state;
+  stepOut(state.place, letter, state.triple);
+  stepRoutine(state.triple);
   drawCurrentTriple(program);
 }
 
@@ -93,7 +98,7 @@ void showFactsPage(Program& program, bool) {
   ProgramState& state = program.state;
   clearScreen(program.screen);
   showMenu(program.screen);
-  state.page = showFacts(program.screen, program.host, state.triple, state.page + (state.nextPage ? 1 : 0));
+  state.page = showFacts(program.screen, program.host, state.place, state.page + (state.nextPage ? 1 : 0));
   setShown(program, ShownPage::Kind::facts, state.page);
 }
 
@@ -104,7 +109,7 @@ void toggleBranches(Program& program, bool shown) {
     drawCurrentTriple(program);
     return;
   }
-  state.page = drawBranches(program.screen, state.triple, shown ? state.page + 1 : 0);
+  state.page = drawBranches(program.screen, state.place, shown ? state.page + 1 : 0);
   state.branchesShown = true;
   setShown(program, ShownPage::Kind::branches, state.page);
 }
@@ -113,11 +118,14 @@ bool dispatchCommand(Program& program);
 
 // At the base there is no parent: R ends the pass as E.
 void stepBackOrBase(Program& program, bool) {
-  if (program.state.triple.a >= 5) {
-    step<stepBack>(program, false);
+  ProgramState& state = program.state;
+  if (state.triple.a >= 5) {
+    stepIn(state.place);
+    stepBack(state.triple);
+    drawCurrentTriple(program);
     return;
   }
-  program.state.currentCommand = 'E';
+  state.currentCommand = 'E';
   dispatchCommand(program);
 }
 
@@ -150,9 +158,9 @@ struct Command {
 
 constexpr std::array letterCommands{
     Command{'E', nullptr, showBase},
-    Command{'A', nullptr, step<stepA>},
-    Command{'S', nullptr, step<stepS>},
-    Command{'D', nullptr, step<stepD>},
+    Command{'A', nullptr, step<stepA, 'A'>},
+    Command{'S', nullptr, step<stepS, 'S'>},
+    Command{'D', nullptr, step<stepD, 'D'>},
     Command{'R', nullptr, stepBackOrBase},
     Command{'C', restart, nullptr},
     Command{'M', nextMode, nullptr},

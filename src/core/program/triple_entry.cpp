@@ -100,7 +100,7 @@ void showAnswer(Screen& screen, const EntryAnswer& answer, std::size_t echoed) {
 }
 
 // The entry from its prompt to the "? " after its answer.
-std::optional<Triple> askForTriple(Screen& screen, Host& host, RowNote& note, ShownPage& shown) {
+std::optional<EnteredTriple> askForTriple(Screen& screen, Host& host, RowNote& note, ShownPage& shown) {
   blankRow(screen, entryRow, 78);
   const auto typed = typeEntry(screen, host, note);
   // The notes on typing end with it; the list of a number's triples clears the screen over the row.
@@ -113,7 +113,8 @@ std::optional<Triple> askForTriple(Screen& screen, Host& host, RowNote& note, Sh
   if (const auto* pick = std::get_if<EntryPick>(&answer)) {
     PickedTriple picked = pickTripleWith(screen, host, pick->number, shown);
     if (!picked.refusal.empty()) showMessage(screen, picked.refusal);
-    return std::move(picked.triple);
+    if (!picked.triple) return std::nullopt;
+    return EnteredTriple{std::move(*picked.triple), {}};
   }
   if (const auto* refusal = std::get_if<EntryRefusal>(&answer)) {
     showMessage(screen, refusal->message);
@@ -127,12 +128,12 @@ std::optional<Triple> askForTriple(Screen& screen, Host& host, RowNote& note, Sh
     clearEntry(screen);
     return std::nullopt;
   }
-  return std::move(accepted.triple);
+  return EnteredTriple{std::move(accepted.triple), std::move(accepted.place)};
 }
 
 }  // namespace
 
-std::optional<Triple> enterTriple(Screen& screen, Host& host, ShownPage& shown) {
+std::optional<EnteredTriple> enterTriple(Screen& screen, Host& host, ShownPage& shown) {
   RowNote note(noteRow);
   auto triple = askForTriple(screen, host, note, shown);
   note.restore(screen);

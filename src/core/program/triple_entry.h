@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "triples/tree_place.h"
 #include "triples/triple.h"
 
 struct Screen;
@@ -17,4 +18,9 @@ class Host;
 // names the other forms while the entry waits, and says when the line is full or how the rules changed a
 // typed m,n, gets back what it held.
 // One number lists the triples that hold it, to pick one from, and `shown` names the list's page.
-std::optional<Triple> enterTriple(Screen& screen, Host& host, ShownPage& shown);
+struct EnteredTriple {
+  Triple triple;
+  // Where a path's letters lead; for numbers, whose triples are short, nothing.
+  std::optional<TreePlace> place;
+};
+std::optional<EnteredTriple> enterTriple(Screen& screen, Host& host, ShownPage& shown);
