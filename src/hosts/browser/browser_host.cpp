@@ -123,7 +123,7 @@ bool BrowserHost::typeAddress() {
 
 const std::string& BrowserHost::pageAddress() {
   const ShownPage& shown = program_->shown;
-  if (!pageAddress_ || pageAddress_->page != shown) pageAddress_ = PageAddress{shown, shownPageKeys(shown)};
+  if (!pageAddress_ || pageAddress_->page != shown) pageAddress_ = PageAddress{shown, shownPageKeys(shown, program_->state.place)};
   return pageAddress_->script;
 }
 
