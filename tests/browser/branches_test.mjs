@@ -67,7 +67,7 @@ test('a tap between rows and a row of a list type their keys', { concurrency: tr
         script: 'BZAA' },
       { what: 'N 65 lists its triples, and a digit is typed', keys: ['N', '6', '5', 'Enter', '1'],
         script: 'BZAAN65<Enter>1' },
-      { what: 'the third row picks its triple', cell: { row: 6, column: 40 },
+      { what: 'the third row picks its triple', cell: { row: 7, column: 40 },
         script: 'BZAAN65<Enter>1<Backspace>3<Enter>' },
     ];
     await runSteps(session, page, touch, steps);

@@ -139,8 +139,9 @@ describe('the picture out of the page', { concurrency: true }, () => {
             getComputedStyle(entry).color]) };
       });
       assert.ok(legend.left >= legend.pictureRight, 'the legend is not beside the picture');
-      assert.deepEqual(legend.colours, [['A', 'rgb(0, 115, 0)'], ['S', 'rgb(0, 0, 0)'], ['D', 'rgb(200, 0, 0)'],
-        ['3, 4, 5', 'rgb(80, 80, 80)']]);
+      // Paper's colours 10, 15, 12 and 7, as the figures of each step print.
+      assert.deepEqual(legend.colours, [['A', 'rgb(0, 67, 0)'], ['S', 'rgb(0, 0, 0)'], ['D', 'rgb(131, 94, 119)'],
+        ['3, 4, 5', 'rgb(66, 65, 59)']]);
     });
     await t.test('the text rows below it but the menu row, as text', async () => {
       const rows = await page.evaluate(() => {
