@@ -31,9 +31,10 @@ fail() {
 }
 
 # A display of its own, so that tests run side by side: Xvfb picks a free number and tells it.
-# $1 is its size, 1920x1080 unless given.
+# $1 is its size, 1920x1080 unless given. It keeps what its root window holds, such as a work area,
+# when its last client goes.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   started+=($!)
   for _ in $(seq 100); do
     [[ -s $work/display ]] && break
@@ -214,8 +215,8 @@ wait_for_bounds() {
   fail "the picture lies at $bounds in the window, not at $1 (see $work/capture.png)"
 }
 
-# The window covers the display, $1 (WxH), and shows the frame $2 as the picture $3 (WxH+X+Y):
-# drawn at the whole factor $4 and, unless that is its size, scaled down smoothly from there.
+# The window is $1 (WxH) and shows the frame $2 as the picture $3 (WxH+X+Y): drawn at the whole
+# factor $4 and, unless that is its size, scaled down smoothly from there.
 expect_filled() {
   expect_size "$1"
   wait_for_bounds "$3"
