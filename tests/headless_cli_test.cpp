@@ -26,7 +26,7 @@ TEST(CommandLine, HelpListsEveryOptionOfBothModes) {
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind("usage: quolvane [--scale N] [--fullscreen]\n", 0), 0u) << help.out;
   const char* lines[] = {
-      "\nIn a window titled quolvane, which shows the 640 x 480 screen scaled by a whole factor:\n  --scale N ",
+      "\nIn a window titled quolvane, which shows the 640 x 480 screen as large as it holds:\n  --scale N ",
       "\n  --fullscreen ", "\n  --headless ", "\n  --keys SCRIPT ", "\n  --keys-file FILE ", "\n  --png FILE ",
       "\n  --text FILE ", "\n  --frames DIR ", "\n  --paper ", "\n  --date YYYY-MM-DD ", "\n  --walk-limit N ",
       "\n  --version ",

@@ -10,7 +10,7 @@
 #include <vector>
 
 struct WindowOptions {
-  int scale = 0;  // 0: the largest factor that fits the desktop
+  int scale = 0;  // 0: the 4:3 picture that fills 90 % of the desktop
   bool fullscreen = false;
 };
 
