@@ -253,13 +253,24 @@ window_title() {
   xdotool getwindowname "$window"
 }
 
-# Clicks the frame's pixel $1, $2, which may lie outside it on the black around it.
+# Clicks the middle of the frame's pixel $1, $2, which may lie outside it on the black around it.
+# The picture is the largest 4:3 area of the window, or the frame at the largest whole factor where
+# that covers 90 % of the area's height.
 click_frame() {
-  local size width height scale
+  local size width height area_width area_height whole picture_width picture_height
   size=$(window_size)
   width=${size%x*} height=${size#*x}
-  scale=$((width / 640 < height / 480 ? width / 640 : height / 480))
-  ((scale >= 1)) || scale=1
-  xdotool mousemove --window "$window" $(((width - 640 * scale) / 2 + $1 * scale)) \
-    $(((height - 480 * scale) / 2 + $2 * scale)) click 1
+  if ((width * 3 >= height * 4)); then
+    area_width=$((height * 4 / 3)) area_height=$height
+  else
+    area_width=$width area_height=$((width * 3 / 4))
+  fi
+  whole=$((width / 640 < height / 480 ? width / 640 : height / 480))
+  if ((whole >= 1 && whole * 480 * 10 >= area_height * 9)); then
+    picture_width=$((640 * whole)) picture_height=$((480 * whole))
+  else
+    picture_width=$area_width picture_height=$area_height
+  fi
+  xdotool mousemove --window "$window" $(((width - picture_width) / 2 + (2 * $1 + 1) * picture_width / 1280)) \
+    $(((height - picture_height) / 2 + (2 * $2 + 1) * picture_height / 960)) click 1
 }
