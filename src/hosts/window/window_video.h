@@ -54,6 +54,7 @@ class WindowVideo {
   SDL_Point openingSize(int asked, double density) const;
   void sizeWindow(SDL_Point size, double density);
   PictureFit pictureFit() const;
+  void paintBlackAround(const SDL_Rect& picture);
   SDL_Texture* sharpPicture(int factor);
   void coverDisplay();
   void uncoverDisplay();
