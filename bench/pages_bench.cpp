@@ -36,7 +36,7 @@ void factsPage(benchmark::State& state, Triple triple) {
   QuietHost host;
   for (auto _ : state) {
     clearScreen(screen);
-    showFacts(screen, host, triple);
+    showFacts(screen, host, triple, 0);
     benchmark::ClobberMemory();
   }
 }
@@ -47,7 +47,7 @@ BENCHMARK_CAPTURE(factsPage, deep1000, sStepsOut(1000))->Name("factsPage/deep100
 void branchesView(benchmark::State& state, Triple triple) {
   Screen screen = startedScreen();
   for (auto _ : state) {
-    drawBranches(screen, triple);
+    drawBranches(screen, triple, 0);
     benchmark::ClobberMemory();
   }
 }

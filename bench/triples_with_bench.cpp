@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "quiet_host.h"
-#include "triples/factor.h"
 #include "triples/triple_facts.h"
 #include "triples/triples_with.h"
 
@@ -50,15 +49,5 @@ void factsAtThousandSSteps(benchmark::State& state) {
   }
 }
 BENCHMARK(factsAtThousandSSteps)->Name("tripleFacts/deep1000")->Unit(benchmark::kMicrosecond);
-
-// The longest a number can take: 40 digits whose two primes of 20 lie past the budget.
-void factorOutOfBudget(benchmark::State& state) {
-  const Whole n("1000000000000000005490000000000000001989");
-  for (auto _ : state) {
-    WorkBudget budget(oneSecondOfWork);
-    benchmark::DoNotOptimize(factor(n, budget));
-  }
-}
-BENCHMARK(factorOutOfBudget)->Name("factor/40digitsPastBudget")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,11 +5,10 @@
 set(QUOLVANE_WEB_OUTPUT ${CMAKE_BINARY_DIR}/web CACHE PATH "Folder that receives the page's static files")
 
 set(browserDir ${CMAKE_SOURCE_DIR}/src/hosts/browser)
-set(QUOLVANE_BROWSER_SOURCES
-  ${browserDir}/address_script.cpp ${browserDir}/browser_host.cpp ${browserDir}/page_fit.cpp
-  ${browserDir}/page_keys.cpp ${browserDir}/picture_script.cpp ${browserDir}/main.cpp)
+file(GLOB QUOLVANE_BROWSER_SOURCES CONFIGURE_DEPENDS ${browserDir}/*.cpp)
+# The scripts run in this order, so they are named rather than globbed.
 set(QUOLVANE_BROWSER_SCRIPTS ${browserDir}/address.js ${browserDir}/keyboard.js ${browserDir}/key_row.js
-  ${browserDir}/layout.js ${browserDir}/menu_taps.js ${browserDir}/print_picture.js ${browserDir}/restart.js ${browserDir}/save_picture.js
+  ${browserDir}/layout.js ${browserDir}/menu_taps.js ${browserDir}/print_picture.js ${browserDir}/qr_code.js ${browserDir}/restart.js ${browserDir}/save_picture.js
   ${browserDir}/screen.js ${browserDir}/text_rows.js ${browserDir}/page_start.js)
 set(QUOLVANE_BROWSER_LIBRARY ${browserDir}/page_imports.js)
 
@@ -35,6 +34,14 @@ set(pageFiles index.html quolvane.css language.js start.js manifest.webmanifest)
 foreach(pageFile ${pageFiles})
   configure_file(${CMAKE_SOURCE_DIR}/web/${pageFile} ${QUOLVANE_WEB_OUTPUT}/${pageFile} COPYONLY)
 endforeach()
+# The QR code's encoder, from npm (npm ci), with its licence.
+set(qrEncoder ${CMAKE_SOURCE_DIR}/node_modules/qrcode-generator/dist/qrcode.js)
+if(NOT EXISTS ${qrEncoder})
+  message(FATAL_ERROR "${qrEncoder} is missing: run npm ci at the top of the repository (make web does)")
+endif()
+configure_file(${qrEncoder} ${QUOLVANE_WEB_OUTPUT}/qrcode.js COPYONLY)
+configure_file(${CMAKE_SOURCE_DIR}/web/qrcode.LICENSE.txt ${QUOLVANE_WEB_OUTPUT}/qrcode.LICENSE.txt COPYONLY)
+list(APPEND pageFiles qrcode.js)
 # The page's icons are the desktop's, in the same folders: icons/64x64/quolvane.png and so on.
 set(desktop ${CMAKE_SOURCE_DIR}/packaging)
 file(GLOB_RECURSE pageIcons CONFIGURE_DEPENDS RELATIVE ${desktop} ${desktop}/icons/*.png)

@@ -2,11 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The hosts. What more than one of them needs goes into quolvane_host_common, which the page links too.
+# As for the core, a library or program takes every source file of its folder.
 set(hostsDir ${CMAKE_CURRENT_LIST_DIR}/../src/hosts)
-add_library(quolvane_host_common STATIC
-  ${hostsDir}/common/date_text.cpp ${hostsDir}/common/key_script.cpp ${hostsDir}/common/local_time.cpp
-  ${hostsDir}/common/named_keys.cpp ${hostsDir}/common/picture_fit.cpp ${hostsDir}/common/report.cpp
-  ${hostsDir}/common/script_bytes.cpp ${hostsDir}/common/script_typing.cpp ${hostsDir}/common/text_lines.cpp)
+file(GLOB hostCommonSources CONFIGURE_DEPENDS ${hostsDir}/common/*.cpp)
+add_library(quolvane_host_common STATIC ${hostCommonSources})
 target_link_libraries(quolvane_host_common PUBLIC quolvane_core)
 target_include_directories(quolvane_host_common PUBLIC ${CMAKE_SOURCE_DIR}/src)
 
@@ -18,15 +17,13 @@ endif()
 find_package(PNG REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
 # What the window and the headless run share: the command line, and the PNG writer, since the page has no libpng.
-add_library(quolvane_native STATIC
-  ${hostsDir}/native/command_line.cpp ${hostsDir}/native/frame_png.cpp ${hostsDir}/native/help_text.cpp
-  ${hostsDir}/native/temporary_file.cpp)
+file(GLOB nativeSources CONFIGURE_DEPENDS ${hostsDir}/native/*.cpp)
+add_library(quolvane_native STATIC ${nativeSources})
 target_link_libraries(quolvane_native PUBLIC quolvane_host_common PRIVATE CLI11::CLI11 PNG::PNG)
 target_compile_definitions(quolvane_native PRIVATE QUOLVANE_VERSION_TEXT="${PROJECT_NAME} ${PROJECT_VERSION}")
 
-add_library(quolvane_headless STATIC
-  ${hostsDir}/headless/frame_files.cpp ${hostsDir}/headless/headless_host.cpp
-  ${hostsDir}/headless/headless_session.cpp ${hostsDir}/headless/output_file.cpp)
+file(GLOB headlessSources CONFIGURE_DEPENDS ${hostsDir}/headless/*.cpp)
+add_library(quolvane_headless STATIC ${headlessSources})
 target_link_libraries(quolvane_headless PUBLIC quolvane_native)
 
 # The build tree lays the programs out as an install does, since quolvane finds the window program
@@ -34,7 +31,10 @@ target_link_libraries(quolvane_headless PUBLIC quolvane_native)
 include(GNUInstallDirs)
 set(QUOLVANE_WINDOW_PROGRAM_DIR lib/quolvane)
 
-add_executable(quolvane ${hostsDir}/headless/main.cpp ${hostsDir}/headless/start_window.cpp)
+# The launcher, which puts the hosts together and so is none of them: a headless run in its own
+# process, or the window program in its place.
+file(GLOB launcherSources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../src/launcher/*.cpp)
+add_executable(quolvane ${launcherSources})
 target_link_libraries(quolvane PRIVATE quolvane_headless)
 file(RELATIVE_PATH windowProgramFromBin /${CMAKE_INSTALL_BINDIR} /${QUOLVANE_WINDOW_PROGRAM_DIR}/quolvane-window)
 target_compile_definitions(quolvane PRIVATE QUOLVANE_WINDOW_PROGRAM="${windowProgramFromBin}")

@@ -18,11 +18,10 @@ add_custom_command(OUTPUT ${windowIconSource}
   VERBATIM)
 
 set(windowDir ${CMAKE_CURRENT_LIST_DIR}/../src/hosts/window)
-add_library(quolvane_window STATIC
-  ${windowDir}/copied_text.cpp ${windowDir}/display_loss.cpp ${windowDir}/key_buffer.cpp ${windowDir}/screenshot.cpp
-  ${windowDir}/window_host.cpp ${windowDir}/window_icon.cpp ${windowDir}/window_manager.cpp
-  ${windowDir}/window_run.cpp ${windowDir}/window_shortcuts.cpp ${windowDir}/window_video.cpp
-  ${windowIconSource})
+# The whole folder but the program's main, so that the window tests can link the library.
+file(GLOB windowSources CONFIGURE_DEPENDS ${windowDir}/*.cpp)
+list(FILTER windowSources EXCLUDE REGEX "/window_main\\.cpp$")
+add_library(quolvane_window STATIC ${windowSources} ${windowIconSource})
 target_link_libraries(quolvane_window PUBLIC quolvane_native SDL2::SDL2 PRIVATE PNG::PNG X11::X11)
 
 # Its own program, which quolvane starts for a window; a headless run loads none of SDL.

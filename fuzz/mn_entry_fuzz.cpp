@@ -3,8 +3,10 @@
 
 // The N key's entry on any keys, typed into a screen of its own: each byte is one key, and Enter,
 // Enter and then Esc follow the input, so that every line is read. Whatever the entry takes is a
-// primitive triple; a path is taken as the triple its letters reach; a line of numbers longer than
-// the room is never read; and the entry writes nothing above row 28, so the screen never scrolls.
+// primitive triple; a path is taken as the triple its letters reach; a line of numbers that lost a
+// character to the full room is never read; and the entry writes nothing above row 28, so the
+// screen never scrolls.
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -48,22 +50,33 @@ class InputHost final : public Host {
   std::deque<char> keys_;
 };
 
-// The first line as typed and edited, none of it cut: nothing when Esc ends it first.
+// The first line as the entry holds it: nothing when Esc ends it first. A line that starts with a
+// letter, after any blanks, is a path of any length; one of numbers has the room, past which a
+// character is refused until one is taken back.
 struct TypedLine {
   std::string text;
-  bool erased = false;
+  bool cut = false;
 };
+
+bool startsPath(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  return first != std::string::npos && std::isalpha(static_cast<unsigned char>(text[first]));
+}
 
 std::optional<TypedLine> firstLine(std::string_view input) {
   TypedLine line;
   for (const char key : input) {
     if (key == enter) return line;
     if (key == escape) return std::nullopt;
-    if (key == backspace) {
-      if (!line.text.empty()) line.text.pop_back();
-      line.erased = true;
+    if (key == backspace && !line.text.empty()) {
+      line.text.pop_back();
+      line.cut = false;
     } else if (static_cast<unsigned char>(key) >= ' ') {
-      line.text += key;
+      if (line.text.size() < room || startsPath(line.text + key)) {
+        line.text += key;
+      } else {
+        line.cut = true;
+      }
     }
   }
   return line;
@@ -113,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!line) return 0;
   if (const auto letters = pathLetters(line->text)) {
     if (treePath(*triple, letters->size()) != *letters) std::abort();
-  } else if (!line->erased && line->text.size() > room) {
+  } else if (line->cut) {
     std::abort();
   }
   return 0;

@@ -12,7 +12,7 @@ HOST = 127.0.0.1
 
 .PHONY: web serve
 
-web: deps
+web: deps node_modules/.package-lock.json
 	cmake --workflow --preset web
 
 serve: web

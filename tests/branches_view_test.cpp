@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string legend = "Ein Klick auf ein Kind oder Enkel tippt seine Tasten; Z oder 1 bis 5: zurück";
+const std::string legend = "Klick auf ein Kind oder einen Enkel tippt seine Tasten; Z, 1 bis 5: zurück";
 
 // A row of the view: the current triple or the parent from column 1, a child from 26, a grandchild from 55.
 std::string viewRow(const std::string& first, const std::string& child, const std::string& grandchild) {
@@ -32,7 +32,7 @@ TEST(BranchesView, ShowsTheTreeAroundTheTriple) {
       {"3, 4, 5 has no parent",
        "Z",
        {{1, "Modus   Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt"},
-        {2, "Zweige  Tiefe 0, Weg von 3, 4, 5:"},
+        {2, "Zweige  Tiefe 0, Weg von 3, 4, 5: keiner"},
         {4, ""},
         {8, viewRow("", "", "A 7 24 25")},
         {10, viewRow("", "A 5 12 13", "S 55 48 73")},
@@ -71,7 +71,7 @@ TEST(BranchesView, ShowsTheTreeAroundTheTriple) {
 
 std::vector<std::string> viewOf(const EuclidPair& pair) {
   Screen screen;
-  drawBranches(screen, legsInOrder(pair));
+  drawBranches(screen, legsInOrder(pair), 0);
   return frameTextLines(screen.text);
 }
 
@@ -109,6 +109,29 @@ TEST(BranchesView, ACellGivesTheKeysOfItsTriple) {
   }
   EXPECT_EQ(cellsOf.at("SA").front(), (std::pair<int, int>{14, 55}));
   EXPECT_EQ(cellsOf.at("D").front(), (std::pair<int, int>{22, 26}));
+}
+
+// Where the view leaves numbers out, Enter shows them all on the next page, and then the view again;
+// Z goes back to the drawing from either. A view that leaves nothing out is shown again.
+TEST(BranchesView, EnterShowsWhatTheViewLeavesOut) {
+  const std::string deep = "N" + std::string(124, 'D') + "<Enter><Enter>";
+  const HeadlessResult view = runKeyScript(deep + "Z");
+  EXPECT_EQ(view.textLines.at(1), "Zweige  Tiefe 124, Weg von 3, 4, 5: D*124");
+  EXPECT_EQ(view.textLines.at(28), "Seite 1 von 2: Enter zeigt die nächste");
+  const HeadlessResult numbers = runKeyScript(deep + "Z<Enter>");
+  EXPECT_EQ(numbers.textLines.at(1), "Tiefe 124, Weg von 3, 4, 5: " + std::string(50, 'D'));
+  EXPECT_EQ(numbers.textLines.at(6), "Dieses Tripel 1.93749120081769918E+71 3.35583319903388968E+71");
+  EXPECT_EQ(numbers.textLines.at(10),
+            "AA-Enkel 4.01408801122373392E+71 1.52589916231167559E+72 1.57781408257182646E+72");
+  EXPECT_EQ(numbers.textLines.at(28), "Seite 2 von 2: Enter zeigt wieder die erste");
+  for (int row = 1; row <= textRows; ++row) {
+    for (int column = 1; column <= textColumns; ++column) {
+      ASSERT_EQ(branchKeysAt(numbers.text, row, column), std::nullopt) << row << "," << column;
+    }
+  }
+  EXPECT_EQ(runKeyScript(deep + "Z<Enter><Enter>").textLines, view.textLines);
+  EXPECT_EQ(runKeyScript(deep + "Z<Enter>Z").textLines, runKeyScript(deep).textLines);
+  EXPECT_EQ(runKeyScript("BZ<Enter>").textLines, runKeyScript("BZ").textLines);
 }
 
 TEST(BranchesView, NoKeysWithoutTheView) {

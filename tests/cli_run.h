@@ -51,6 +51,14 @@ class Scratch {
   std::filesystem::path folder_;
 };
 
+// The names of the files in a folder, sorted.
+inline std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 struct CliCase {
   const char* name;
   std::vector<std::string> arguments;

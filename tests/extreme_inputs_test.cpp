@@ -56,7 +56,8 @@ TEST(LongWalk, AMillionPassesWalkBackToTheBase) {
       runKeyScript("N2000001,2000002000000,2000002000001<Enter><Enter>", "2024-03-05", 1e6);
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.errors, "");
-  EXPECT_EQ(result.textLines.at(1), std::string(80, 'A'));
+  EXPECT_EQ(result.textLines.at(1), "A 2000001 2000002000000 2000002000001 =>");
+  EXPECT_EQ(result.textLines.at(28), "(999999)..." + std::string(69, 'A'));
 }
 
 TEST(KeysFile, AnyBytesGiveKeysOrOneLineWithStatusTwo) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "numbers_below_ten_to_forty.h"
 #include "triples/factor.h"
 
 namespace {
@@ -39,6 +40,70 @@ std::uint64_t randomPrime(std::mt19937_64& random, std::uint64_t below) {
     const std::uint64_t candidate = random() % below | 1;
     if (isPrimeByTrialDivision(candidate)) return candidate;
   }
+}
+
+// The Jacobi symbol (a/n) for odd n > 0, by quadratic reciprocity.
+int jacobi(Whole a, Whole n) {
+  a %= n;
+  if (a < 0) a += n;
+  int sign = 1;
+  while (a != 0) {
+    for (; !bit_test(a, 0); a >>= 1) {
+      const auto r = static_cast<unsigned>(n % 8);
+      if (r == 3 || r == 5) sign = -sign;
+    }
+    std::swap(a, n);
+    if (a % 4 == 3 && n % 4 == 3) sign = -sign;
+    a %= n;
+  }
+  return n == 1 ? sign : 0;
+}
+
+Whole half(Whole x, const Whole& n) { return (bit_test(x, 0) ? x + n : x) >> 1; }
+
+// Baillie and PSW, apart from what the program does: a strong test to base 2, then a strong Lucas test
+// with Selfridge's P = 1, Q = (1 - D) / 4. No composite that passes both is known.
+bool isPrimeByBailliePSW(const Whole& n) {
+  if (n < 2) return false;
+  for (const int p : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
+    if (n % p == 0) return n == p;
+  }
+  Whole odd = n - 1;
+  unsigned twos = 0;
+  for (; !bit_test(odd, 0); odd >>= 1) ++twos;
+  Whole x = powm(Whole(2), odd, n);
+  for (unsigned i = 1; i < twos && x != 1 && x != n - 1; ++i) x = x * x % n;
+  if (x != 1 && x != n - 1) return false;
+  if (sqrt(n) * sqrt(n) == n) return false;
+  int d = 5;
+  while (jacobi(d, n) != -1) d = d > 0 ? -(d + 2) : -d + 2;
+  const Whole dModN = (Whole(d) % n + n) % n;
+  const Whole q = (Whole((1 - d) / 4) % n + n) % n;
+  Whole lucasOdd = n + 1;
+  unsigned lucasTwos = 0;
+  for (; !bit_test(lucasOdd, 0); lucasOdd >>= 1) ++lucasTwos;
+  // U_k, V_k and Q^k from the top bit of lucasOdd down, with P = 1.
+  Whole u = 1;
+  Whole v = 1;
+  Whole qk = q;
+  for (int bit = static_cast<int>(msb(lucasOdd)) - 1; bit >= 0; --bit) {
+    u = u * v % n;
+    v = (v * v + 2 * (n - qk)) % n;
+    qk = qk * qk % n;
+    if (bit_test(lucasOdd, static_cast<unsigned>(bit))) {
+      const Whole nextU = half(u + v, n) % n;
+      v = half(dModN * u + v, n) % n;
+      u = nextU;
+      qk = qk * q % n;
+    }
+  }
+  if (u == 0 || v == 0) return true;
+  for (unsigned r = 1; r < lucasTwos; ++r) {
+    v = (v * v + 2 * (n - qk)) % n;
+    qk = qk * qk % n;
+    if (v == 0) return true;
+  }
+  return false;
 }
 
 std::string written(const Factorization& factors) {
@@ -114,6 +179,32 @@ TEST(Factor, KnownNumbers) {
   for (const auto& test : cases) EXPECT_EQ(written(factorWithin(Whole(test.n), plenty)), test.primes) << test.n;
 }
 
+// Whole when the primes multiply back to n and each passes a test of its own.
+TEST(Factor, EveryHardNumberBelowTenToFortyWithinTheBudget) {
+  for (const auto& [name, text] : numbersBelowTenToForty) {
+    const Whole n(text);
+    const Factorization factors = factorWithin(n, oneSecondOfWork);
+    ASSERT_EQ(factors.status, FactorStatus::factored) << name;
+    Whole product = 1;
+    for (const PrimePower& power : factors.primes) {
+      EXPECT_TRUE(isPrimeByBailliePSW(power.prime)) << name << ": " << power.prime;
+      product *= pow(power.prime, power.exponent);
+    }
+    EXPECT_EQ(product, n) << name;
+  }
+}
+
+TEST(Factor, BailliePSWTellsPrimesFromComposites) {
+  for (const char* prime : {"2", "1021", "18446744073709551557", "9999999999999999999999999999999999999983"}) {
+    EXPECT_TRUE(isPrimeByBailliePSW(Whole(prime))) << prime;
+  }
+  // A strong pseudoprime to the bases up to 23, a Carmichael number, a square and a product of two primes.
+  for (const char* composite : {"1", "3825123056546413051", "9999999994508583051408237955035386396569",
+                                "340282366920938463942989953348216553641", "83800978525782625433"}) {
+    EXPECT_FALSE(isPrimeByBailliePSW(Whole(composite))) << composite;
+  }
+}
+
 TEST(Factor, TooLargeOrOutOfBudget) {
   const struct {
     const char* name;
@@ -145,7 +236,8 @@ TEST(Factor, TheHookRunsEverySoManyUnitsAndCanStop) {
 
 // The units spent depend on the number alone, so that every host stops at the same place.
 TEST(Factor, SpendsTheSameEachTime) {
-  for (const char* n : {"18446743979220271189", "664613999749367995379973941415116797"}) {
+  for (const char* n : {"18446743979220271189", "664613999749367995379973941415116797",
+                        "1000000000000000005490000000000000001989"}) {
     WorkBudget first(plenty);
     WorkBudget second(plenty);
     const auto firstFactors = written(factor(Whole(n), first));

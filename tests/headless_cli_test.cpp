@@ -3,17 +3,21 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli_run.h"
+#include "hosts/headless/frames_folder.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/native/command_line.h"
 
@@ -234,6 +238,43 @@ TEST(CommandLine, WritesThePictureTextAndFramesItIsAskedFor) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(names[i], *frameStem(static_cast<int>(i / 2 + 1)) + (i % 2 == 0 ? ".png" : ".txt"));
   }
+}
+
+// Runs started together into one new folder: one of them writes it, and every other is refused, while
+// that one writes or after it, so only its frames are there.
+TEST(CommandLine, OneRunAtATimeWritesAFramesFolder) {
+  const Scratch scratch;
+  const std::string frames = scratch.path("shared");
+  std::vector<Outcome> outcomes(6);
+  {
+    std::vector<std::jthread> runs;
+    for (Outcome& outcome : outcomes) {
+      runs.emplace_back([&frames, &outcome] { outcome = run({"--headless", "--keys=SAD", "--frames", frames}); });
+    }
+  }
+  EXPECT_EQ(std::count_if(outcomes.begin(), outcomes.end(), [](const Outcome& o) { return o.status == 0; }), 1);
+  for (const Outcome& outcome : outcomes) {
+    if (outcome.status == 0) continue;
+    EXPECT_EQ(outcome.status, 2);
+    const std::string busy = "another run is writing frames into " + frames + "; give each run a folder of its own";
+    const std::string used = "the frames folder " + frames + " already holds files; give a new or empty folder";
+    EXPECT_TRUE(outcome.err == "quolvane: " + busy + "\n" || outcome.err == "quolvane: " + used + "\n") << outcome.err;
+  }
+  ASSERT_EQ(run({"--headless", "--keys=SAD", "--frames", scratch.path("alone")}).status, 0);
+  EXPECT_EQ(namesIn(frames), namesIn(scratch.path("alone")));
+}
+
+// The lock another run holds, whichever way that run ends.
+TEST(CommandLine, AFramesFolderLockedByAnotherRunIsRefused) {
+  const Scratch scratch;
+  const std::string frames = scratch.path("busy");
+  std::filesystem::create_directory(frames);
+  const int lock = open((frames + "/" + framesLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  expectOutcome({"a folder another run writes", {"--headless", "--keys=S", "--frames", frames}, 2,
+                 "another run is writing frames into " + frames + "; give each run a folder of its own"});
+  close(lock);
+  EXPECT_EQ(namesIn(frames), std::vector<std::string>{framesLockName});
 }
 
 TEST(CommandLine, FrameNamesHaveSixDigitsUpToTheLastThatSorts) {

@@ -34,13 +34,6 @@ std::string contentOf(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-std::vector<std::string> namesIn(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Runs with the program's standard output sent to `descriptor`.
 Outcome runWithStandardOutput(int descriptor, const std::vector<std::string>& arguments) {
   std::fflush(stdout);
@@ -158,13 +151,17 @@ TEST(HeadlessOutputs, FilesAreReplacedWholeWhileLinksDevicesAndPipesStay) {
   std::filesystem::permissions(scratch.path("old.txt"), std::filesystem::perms(0640));
   std::ofstream(scratch.path("target.txt")) << "linked";
   std::filesystem::create_symlink(scratch.path("target.txt"), scratch.path("link.txt"));
+  // A link to a file that is not there yet is followed all the same, relative to the link's folder.
+  std::filesystem::create_symlink("made.txt", scratch.path("dangling.txt"));
+  std::filesystem::create_symlink("made.png", scratch.path("dangling.png"));
   ASSERT_EQ(mkfifo(scratch.path("pipe").c_str(), 0600), 0);
   std::string piped;
   std::thread reader([&] { piped = contentOf(scratch.path("pipe")); });
 
-  for (const char* name : {"old.txt", "link.txt", "pipe"}) {
+  for (const char* name : {"old.txt", "link.txt", "dangling.txt", "pipe"}) {
     EXPECT_EQ(run({"--headless", "--keys=B", "--text", scratch.path(name)}).status, 0) << name;
   }
+  EXPECT_EQ(run({"--headless", "--keys=B", "--png", scratch.path("dangling.png")}).status, 0);
   EXPECT_EQ(run({"--headless", "--keys=B", "--text=/dev/null"}).status, 0);
   reader.join();
 
@@ -172,10 +169,15 @@ TEST(HeadlessOutputs, FilesAreReplacedWholeWhileLinksDevicesAndPipesStay) {
   EXPECT_EQ(std::filesystem::status(scratch.path("old.txt")).permissions(), std::filesystem::perms(0640));
   EXPECT_TRUE(std::filesystem::is_symlink(scratch.path("link.txt")));
   EXPECT_EQ(contentOf(scratch.path("target.txt")), expected);
+  EXPECT_TRUE(std::filesystem::is_symlink(scratch.path("dangling.txt")));
+  EXPECT_EQ(contentOf(scratch.path("made.txt")), expected);
+  EXPECT_TRUE(std::filesystem::is_symlink(scratch.path("dangling.png")));
+  EXPECT_EQ(contentOf(scratch.path("made.png")).substr(1, 3), "PNG");
   EXPECT_EQ(piped, expected);
   EXPECT_TRUE(std::filesystem::is_fifo(scratch.path("pipe")));
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
-  EXPECT_EQ(namesIn(scratch.folder()), (std::vector<std::string>{"b.txt", "link.txt", "old.txt", "pipe", "target.txt"}));
+  EXPECT_EQ(namesIn(scratch.folder()), (std::vector<std::string>{"b.txt", "dangling.png", "dangling.txt", "link.txt",
+                                                                   "made.png", "made.txt", "old.txt", "pipe", "target.txt"}));
 }
 
 // The tests run as root, who may write anything; these runs are the user nobody's, in a child process.

@@ -28,8 +28,8 @@ TEST(Labels, LeftOutWhereTheyWouldTouchANumber) {
        walkOutScript("4", 'S', 19),
        {{6, "S 211929657785303 211929657785304 299713796309065"},
         {17, "S 803761 803760 1136689" + std::string(24, ' ') + "45°"}}},
-      {"after 100 A the list has scrolled into the menu row", walkOutScript("1", 'A', 100),
-       {{1, "A 203 20604 20605 =>"}}},
+      {"after 100 A the mode digit still follows Modus", walkOutScript("1", 'A', 100),
+       {{1, "Modus1  Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt"}, {2, "A 203 20604 20605 =>"}}},
   };
   for (const ScriptCase& test : cases) expectRows(test);
 }
@@ -43,11 +43,9 @@ TEST(Labels, LeftOutWhereTheyWouldCoverPathLetters) {
        {{29, std::string(27, 'S') + modeOneHint}}},
       {"mode 1: a way that reaches the hint's cells", walkOutScript("1", 'S', 28), {{29, std::string(28, 'S')}}},
       {"mode 1: the hint left out, all 30 letters shown", walkOutScript("1", 'S', 30), {{29, std::string(30, 'S')}}},
-      {"mode 4: Aktuell inside the letters", walkOutScript("4", 'S', 400), {{26, sLetters}}},
-      {"mode 4: every label inside the letters", walkOutScript("4", 'S', 2000),
-       {{6, sLetters}, {17, sLetters}, {22, sLetters}, {26, sLetters}}},
-      {"the mode digit where the letters have scrolled into the menu row", walkOutScript("1", 'S', 2500),
-       {{1, sLetters}}},
+      {"mode 1: the hint left out, the letters fill the row", walkOutScript("1", 'S', 80), {{29, sLetters}}},
+      {"mode 1: the hint left out beside the count of a longer way", walkOutScript("1", 'S', 2500),
+       {{29, "(2500)..." + std::string(71, 'S')}}},
   };
   for (const ScriptCase& test : cases) expectRows(test);
 }

@@ -71,7 +71,7 @@ TEST(HelpTest, PageFillsRowsThreeToTwentySix) {
       {8, "liegen, bestehen aus je 8 gleichen Tripeln. Die Mitten haben die Koordinaten"_cp437},
       {9, "x0=c und y0=c."_cp437},
       {10, "Ganz allgemein ist wichtig: Die c-Differenzen zweier Folgetripel sind die"_cp437},
-      {11, "Summen bezw. Differenzen der Werte a und b. Etwa... 17-5 = 8-4 = 15-3 ..."_cp437},
+      {11, "Summen bezw. Differenzen der Werte a und b. Etwa... 17-5 = 8+4 = 15-3 ..."_cp437},
       {12, "Zu Modus 2: Eigentlich sind es 2 um 90° gedrehte Rechtecke, die benutzt"_cp437},
       {13, "werden. Um zu viele Linien zu vermeiden, kreierte ich dieses 'Kreuz'."_cp437},
       {14, "Modus 3 liefert Folgen von Quadraten ... c² und (a+b)² bezw. (a-b)²...."_cp437},

@@ -34,7 +34,7 @@ TEST(MenuKeys, ColumnsGiveTheirWordsKeyOnlyWhileRowOneShowsTheBar) {
       {"mode 4 with its preview lines", "4S", barKeys},
       {"the help page", "T", barKeys},
       {"mode 5's own bar", "5", barKeys},
-      {"a long path scrolls the bar away", std::string(100, 'A'), noKeys},
+      {"a long path keeps the bar", std::string(100, 'A'), barKeys},
   };
   for (const Case& test : cases) {
     const HeadlessResult result = runKeyScript(test.script);

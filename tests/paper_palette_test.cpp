@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "screen/palette.h"
@@ -40,9 +42,34 @@ double distance(Rgb first, Rgb second) {
   return std::hypot(p.l - q.l, p.a - q.a, p.b - q.b);
 }
 
+// The contrast ratio of two colours by their relative luminance, from 1 (none) to 21 (black on white).
+double contrast(Rgb first, Rgb second) {
+  const auto luminance = [](Rgb colour) {
+    return 0.2126 * linearChannel(colour.r) + 0.7152 * linearChannel(colour.g) + 0.0722 * linearChannel(colour.b);
+  };
+  const double one = luminance(first);
+  const double other = luminance(second);
+  return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
 TEST(PaperPalette, ThePaperIsWhite) {
   const Rgb paper = paperPalette()[0];
   EXPECT_EQ((std::array{paper.r, paper.g, paper.b}), (std::array<std::uint8_t, 3>{255, 255, 255}));
+}
+
+// Colour 8 draws both the axes and the fills, which lie under 7's lines: on the title's background
+// 7 stands out at 7.99 and 8 at 2.49, and on paper 7 prints at 8.06 and 8 at 2.46.
+TEST(PaperPalette, LightGreyStandsOutMoreThanDarkGrey) {
+  auto frame = std::make_unique<Frame>();
+  frame->background = 8;
+  const struct {
+    const char* where;
+    std::array<Rgb, 16> palette;
+  } looks[] = {{"screen", framePalette(*frame)}, {"paper", paperPalette()}};
+  for (const auto& look : looks) {
+    const Rgb background = look.palette[0];
+    EXPECT_GT(contrast(look.palette[7], background), 2 * contrast(look.palette[8], background)) << look.where;
+  }
 }
 
 struct Picture {

@@ -3,78 +3,130 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "hosts/common/key_script.h"
+#include "hosts/common/script_bytes.h"
+#include "hosts/common/text_lines.h"
+#include "hosts/headless/headless_host.h"
 #include "program/program.h"
 #include "screen/screen.h"
 #include "test_helpers.h"
 
 namespace {
 
-// Types its keys one at each key wait, as a person does. Once they are read it either stops the
-// program, keeping Esc waiting from then on as Host::stopped asks, or leaves the end to a Q of its keys.
+// Types its keys one at each key wait, as a person does, and leaves the end to a Q of its keys.
 class PacedHost final : public TestHost {
  public:
-  PacedHost(const std::string& script, bool stopsAfterThem) : stops_(stopsAfterThem) {
+  explicit PacedHost(const std::string& script) {
     for (const char key : script) keys.emplace_back(1, key);
   }
 
-  bool keyWaiting() override { return pressed_ || stopping(); }
+  bool keyWaiting() override { return pressed_; }
   std::string readKey() override {
-    if (pressed_) {
-      pressed_ = false;
-      return TestHost::readKey();
-    }
-    if (!stopping()) return "";
-    // A loop that does not honour the stop still ends, at Q.
-    return ++escapesRead > 3 ? "Q" : "\x1b";
+    if (!pressed_) return "";
+    pressed_ = false;
+    return TestHost::readKey();
   }
   void waitForKey() override {
     if (!keys.empty()) pressed_ = true;
-    else if (!stops_) TestHost::waitForKey();
+    else TestHost::waitForKey();
   }
-  bool stopped() override { return stopping(); }
-
-  int escapesRead = 0;
 
  private:
-  bool stopping() const { return stops_ && keys.empty() && !pressed_; }
-
-  bool stops_;
   bool pressed_ = false;
 };
 
-TEST(ProgramRun, AStopEndsTheProgramWhereverItWaits) {
-  struct StopCase {
-    const char* name;
-    std::string keys;
-  };
-  const StopCase cases[] = {
-      {"before the first key", ""},
-      {"at the command's key", "SA"},
-      {"on the help page", "T"},
-      {"inside the m,n entry", "N19,"},
-      {"at the triple's question", "N3,2\r"},
-      // 999,999 A steps out from the base: a million passes walk back unless the stop stops them.
-      {"during a long walk", "N2000001,2000002000000,2000002000001\r\r"},
-  };
-  for (const StopCase& test : cases) {
-    SCOPED_TRACE(test.name);
-    PacedHost host(test.keys, true);
+// A row of the table of waits where a host may stop the program, which every host's tests run.
+struct StoppedWait {
+  std::string name;
+  std::string script;
+};
+
+std::vector<StoppedWait> stoppedWaits() {
+  std::ifstream table(QUOLVANE_STOPPED_WAITS);
+  std::vector<StoppedWait> rows;
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    StoppedWait& row = rows.emplace_back();
+    words >> row.name;
+    for (std::string step; words >> step;) {
+      if (step != "busy") row.script += step;
+    }
+  }
+  return rows;
+}
+
+// Passes every call on to the headless host, and notes the last frame shown and any call the program
+// makes once the host has stopped it.
+class WatchedHost final : public Host {
+ public:
+  explicit WatchedHost(HeadlessHost& host) : host_(host) {}
+
+  void present(const Screen& screen) override {
+    noteCall();
+    shown = ShownPicture{screen.frame, screen.text};
+    host_.present(screen);
+  }
+  bool keyWaiting() override {
+    noteCall();
+    return host_.keyWaiting();
+  }
+  std::string readKey() override {
+    noteCall();
+    return host_.readKey();
+  }
+  void waitForKey() override {
+    noteCall();
+    host_.waitForKey();
+  }
+  void pause(double ticks) override {
+    noteCall();
+    host_.pause(ticks);
+  }
+  std::string dateText() override { return host_.dateText(); }
+  bool stopped() override { return host_.stopped(); }
+
+  std::optional<ShownPicture> shown;
+  int callsAfterTheStop = 0;
+
+ private:
+  void noteCall() { callsAfterTheStop += host_.stopped(); }
+
+  HeadlessHost& host_;
+};
+
+// The headless host stops each row where its script ends, and the long walk at its tenth poll without a key.
+TEST(ProgramRun, AStopEndsTheProgramWhereverItWaitsAndKeepsItsFrame) {
+  const std::vector<StoppedWait> rows = stoppedWaits();
+  ASSERT_FALSE(rows.empty()) << "no table of stopped waits at " QUOLVANE_STOPPED_WAITS;
+  for (const StoppedWait& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScriptBytes bytes(row.script);
+    KeyScriptReader reader(bytes);
+    HeadlessHost headless(reader, "03-05-2024", 10, std::nullopt);
+    WatchedHost host(headless);
     Program program(host);
     program.run();
-    EXPECT_LE(host.escapesRead, 3) << "the stop was not honoured at once";
-    EXPECT_LT(host.frames.size(), 100u) << "the walk went on";
-    EXPECT_EQ(rowText(program.screen.text, 29).find("Ende"), std::string::npos) << "Q's words were written";
+    ASSERT_TRUE(headless.stopped()) << "the program ended by itself";
+    EXPECT_EQ(host.callsAfterTheStop, 0) << "the program went on asking the host";
+    ASSERT_TRUE(headless.stoppedPicture() && host.shown);
+    EXPECT_EQ(headless.stoppedPicture()->frame.pixels, host.shown->frame.pixels) << "not the frame of the wait";
+    EXPECT_EQ(frameTextLines(headless.stoppedPicture()->text), frameTextLines(host.shown->text));
   }
 }
 
 TEST(ProgramRun, AStartAfterTheTitleLeavesTheScreenAsTheTitleDoes) {
   for (const std::string script : {"", "S5B", "T2N19,6\r\r", "3DD4C"}) {
     SCOPED_TRACE(script);
-    PacedHost titled(script + "Q", false);
+    PacedHost titled(script + "Q");
     Program(titled).run();
-    PacedHost untitled(script + "Q", false);
+    PacedHost untitled(script + "Q");
     Program(untitled).run(Program::Start::afterTitle);
 
     EXPECT_TRUE(untitled.pauses.empty()) << "the title was shown";

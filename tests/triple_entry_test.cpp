@@ -69,8 +69,6 @@ TEST(MnEntry, EntriesGiveATripleOrChangeNothing) {
       {"n above m becomes m - 1", "N3,20<Enter><Enter>", "A 5 12 13 =>", modeOneHint},
       {"n = 1", "N4,1<Enter><Enter>", "D 15 8 17 =>", modeOneHint},
       {"not coprime", "N6,3<Enter>", baseLine, mnRefusal + "6 und 3 haben den gemeinsamen Teiler 3"},
-      {"m held at 100, not coprime", "N200,75<Enter>", baseLine,
-       mnRefusal + "100 und 75 haben den gemeinsamen Teiler 25"},
       {"an even n for an even m moves up to a common factor", "N20,4<Enter>", baseLine,
        mnRefusal + "n wird 5 (andere Parität als m), 20 und 5: Teiler 5"},
       {"the parity makes n 0", "N3,1<Enter>", baseLine,
@@ -82,12 +80,12 @@ TEST(MnEntry, EntriesGiveATripleOrChangeNothing) {
       {"an n far below any whole number of 64 bits", "N5,-1261775000000000000001<Enter>", baseLine,
        mnRefusal + "n muss mindestens 1 sein"},
       {"n rounds to 0", "N19,0.4<Enter>", baseLine, mnRefusal + "n muss mindestens 1 sein"},
-      {"one number and a comma", "N5,<Enter>", baseLine, mnRefusal + "zwei Dezimalzahlen, etwa 19,6 oder 19 6"},
-      {"one number that is not whole", "N5.5<Enter>", baseLine, mnRefusal + "zwei Dezimalzahlen, etwa 19,6 oder 19 6"},
-      {"a letter after a number", "N19,b<Enter>", baseLine, mnRefusal + "zwei Dezimalzahlen, etwa 19,6 oder 19 6"},
-      {"an exponent", "N1e1,3<Enter>", baseLine, mnRefusal + "zwei Dezimalzahlen, etwa 19,6 oder 19 6"},
-      {"an empty number", "N,6<Enter>", baseLine, mnRefusal + "zwei Dezimalzahlen, etwa 19,6 oder 19 6"},
-      {"an empty line", "N<Enter>", baseLine, mnRefusal + "zwei Dezimalzahlen, etwa 19,6 oder 19 6"},
+      {"one number and a comma", "N5,<Enter>", baseLine, mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
+      {"one number that is not whole", "N5.5<Enter>", baseLine, mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
+      {"a letter after a number", "N19,b<Enter>", baseLine, mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
+      {"an exponent", "N1e1,3<Enter>", baseLine, mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
+      {"an empty number", "N,6<Enter>", baseLine, mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
+      {"an empty line", "N<Enter>", baseLine, mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
       {"a line up to column 79 refused", "N" + std::string(44, ' ') + "6,3<Enter>", baseLine,
        mnRefusal + "6 und 3 haben den gemeinsamen Teiler 3"},
       {"Esc", "N19,6<Esc>", baseLine, ""},
@@ -148,7 +146,7 @@ TEST(PathEntry, LettersGiveTheirTripleOrChangeNothing) {
       {"letters and a comma", "Na,b<Enter>", baseLine, pathRefusal},
       {"a blank inside the path", "NSA D<Enter>", baseLine, pathRefusal},
       {"a digit after the letters", "NSAD1<Enter>", baseLine, pathRefusal},
-      {"a letter after a number", "N1S<Enter>", baseLine, mnRefusal + "zwei Dezimalzahlen, etwa 19,6 oder 19 6"},
+      {"a letter after a number", "N1S<Enter>", baseLine, mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
       {"a path past the room", "N" + std::string(300, 'S') + "<Enter><Esc>", baseLine, ""},
       {"Esc", "NSAD<Esc>", baseLine, ""},
       {"Esc at the question mark", "NSAD<Enter><Esc>", baseLine, ""},
@@ -187,6 +185,21 @@ struct RoomCase {
   std::string rowThirty;
 };
 
+const std::string letters24(24, 'S');
+
+// The screen never scrolls, and a note on row 28 stands in the messages' colour.
+void expectRoom(const RoomCase& test) {
+  const HeadlessResult result = runKeyScript(test.keys);
+  ASSERT_EQ(result.exitStatus, 0) << test.name << ": " << result.errors;
+  EXPECT_EQ(result.textLines.at(0).substr(0, 5), "Modus") << test.name << ": the screen scrolled";
+  EXPECT_EQ(result.textLines.at(27), test.rowTwentyEight) << test.name;
+  EXPECT_EQ(result.textLines.at(28), test.rowTwentyNine) << test.name;
+  EXPECT_EQ(result.textLines.at(29), test.rowThirty) << test.name;
+  if (!test.rowTwentyEight.empty() && test.rowTwentyEight != letters24) {
+    EXPECT_EQ(textColours(result.text, 28), std::set<int>{12}) << test.name;
+  }
+}
+
 // The entry's room is the rest of rows 29 and 30: a character past it is refused and a note says so;
 // Enter then refuses the whole entry, which never reads a text cut short.
 TEST(TripleEntry, AFullEntryRefusesMoreAndIsNeverReadCut) {
@@ -194,7 +207,6 @@ TEST(TripleEntry, AFullEntryRefusesMoreAndIsNeverReadCut) {
   const std::string tooWide = sStepsText(54);
   ASSERT_EQ(deep.size(), 236u);
   ASSERT_EQ(tooWide.size(), 129u);
-  const std::string letters24 = std::string(24, 'S');
   const RoomCase cases[] = {
       {"237 keys: the note while it is typed", "N" + deep, fullNote, mnPrompt + deep.substr(0, 48),
        deep.substr(48, 79)},
@@ -217,22 +229,11 @@ TEST(TripleEntry, AFullEntryRefusesMoreAndIsNeverReadCut) {
       {"a path's echo taken back into the room", "N" + std::string(129, 'D') + "<Backspace><Backspace>", "",
        mnPrompt + std::string(48, 'D'), std::string(79, 'D')},
   };
-  for (const RoomCase& test : cases) {
-    const HeadlessResult result = runKeyScript(test.keys);
-    ASSERT_EQ(result.exitStatus, 0) << test.name << ": " << result.errors;
-    EXPECT_EQ(result.textLines.at(0).substr(0, 5), "Modus") << test.name << ": the screen scrolled";
-    EXPECT_EQ(result.textLines.at(27), test.rowTwentyEight) << test.name;
-    EXPECT_EQ(result.textLines.at(28), test.rowTwentyNine) << test.name;
-    EXPECT_EQ(result.textLines.at(29), test.rowThirty) << test.name;
-    if (!test.rowTwentyEight.empty() && test.rowTwentyEight != letters24) {
-      EXPECT_EQ(textColours(result.text, 28), std::set<int>{12}) << test.name;
-    }
-  }
+  for (const RoomCase& test : cases) expectRoom(test);
 }
 
 // Put back pixel for pixel: the frame after Esc is the frame before N.
 TEST(TripleEntry, TheNoteLeavesRowTwentyEightAsItWas) {
-  const std::string letters24 = std::string(24, 'S');
   const HeadlessResult before = runKeyScript(letters24);
   const HeadlessResult after = runKeyScript(letters24 + "N" + sStepsText(54) + "<Esc>");
   EXPECT_EQ(after.textLines.at(27), letters24);
@@ -242,6 +243,44 @@ TEST(TripleEntry, TheNoteLeavesRowTwentyEightAsItWas) {
       ASSERT_EQ(after.frame.pixels[at], before.frame.pixels[at]) << "at " << x << ", " << y;
     }
   }
+}
+
+// Where the rules change a typed m or n, row 28 says, in the messages' colour, what is drawn and why,
+// above the answer and its "?"; Esc puts back what the row held, Enter draws. A refusal names every value
+// the rules changed, going on on row 30 at a word.
+TEST(MnEntry, ChangedValuesAreSaid) {
+  const std::string parity = "n hat die andere Parität als m";
+  const RoomCase cases[] = {
+      {"5,3: n one down", "N5,3<Enter>", "m,n = 5,2: " + parity, mnPrompt + "5,3 5  2   20  21  29 ?", ""},
+      {"9,3: the parity takes the common factor away", "N9,3<Enter>", "m,n = 9,2: " + parity,
+       mnPrompt + "9,3 9  2   36  77  85 ?", ""},
+      {"4,2: n one up", "N4,2<Enter>", "m,n = 4,3: " + parity, mnPrompt + "4,2 4  3   7  24  25 ?", ""},
+      {"0,0: m and n both", "N0,0<Enter>", "m,n = 2,1: m mindestens 2, " + parity, mnPrompt + "0,0 2  1   3  4  5 ?",
+       ""},
+      {"1,1: m alone", "N1,1<Enter>", "m,n = 2,1: m mindestens 2", mnPrompt + "1,1 2  1   3  4  5 ?", ""},
+      {"200,3", "N200,3<Enter>", "m,n = 100,3: m höchstens 100",
+       mnPrompt + "200,3 100  3             600  9991  10009 ?", ""},
+      {"3,20: n above m", "N3,20<Enter>", "m,n = 3,2: n kleiner als m", mnPrompt + "3,20 3  2                5  12  13 ?",
+       ""},
+      {"19,6.4: n rounded", "N19,6.4<Enter>", "m,n = 19,6: n gerundet",
+       mnPrompt + "19,6.4 19  6             228  325  397 ?", ""},
+      {"every change at once, the longest note", "N150,98.4<Enter>",
+       "m,n = 100,99: m höchstens 100, n gerundet, " + parity, mnPrompt + "150,98.4 100  99         199  19800  19801 ?",
+       ""},
+      {"19,6 as typed: no note", "N19,6<Enter>", "", mnPrompt + "19,6 19  6               228  325  397 ?", ""},
+      {"the note over the letters of the last drawing", letters24 + "N5,3<Enter>", "m,n = 5,2: " + parity,
+       mnPrompt + "5,3 5  2   20  21  29 ?", ""},
+      {"Esc puts the letters back", letters24 + "N5,3<Enter><Esc>", letters24, "", ""},
+      {"Enter draws what the note said", "N5,3<Enter><Enter>", "", modeOneHint, ""},
+      {"-5,2: refused, with m and n", "N-5,2<Enter>", "",
+       mnRefusal + "m wird 2 (mindestens 2), n wird 3 (andere Parität als m),", "kleiner als m nötig"},
+      {"m held at 100, not coprime", "N200,75<Enter>", "", mnRefusal + "m wird 100 (höchstens 100), 100 und 75 haben den",
+       "gemeinsamen Teiler 25"},
+      {"m held at 100, n moved to a common factor", "N150,4<Enter>", "",
+       mnRefusal + "m wird 100 (höchstens 100), n wird 5 (andere Parität als", "m), 100 und 5: Teiler 5"},
+      {"6,3: refused as before", "N6,3<Enter>", "", mnRefusal + "6 und 3 haben den gemeinsamen Teiler 3", ""},
+  };
+  for (const RoomCase& test : cases) expectRoom(test);
 }
 
 // The path letters give the entered triple's place in the tree.

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/multiprecision/cpp_bin_float.hpp>
+
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "tree_matrices.h"
 #include "triples/price_path.h"
+#include "triples/steps.h"
 #include "triples/triple_facts.h"
 
 namespace {
@@ -126,6 +130,86 @@ TEST(TripleFacts, AThousandStepsOfS) {
   EXPECT_EQ(facts->pricePath.size(), 1790u);
   EXPECT_EQ(facts->parent->letter, 'S');
   EXPECT_EQ(facts->byFour, Side::evenLeg);
+}
+
+using Real = boost::multiprecision::cpp_bin_float_50;
+
+Real degreesOpposite(const Whole& leg, const Whole& other) {
+  return atan(Real(leg) / Real(other)) * 180 / boost::math::constants::pi<Real>();
+}
+
+// Within half a unit of the last place shown, and exact where it says so.
+void expectFourDecimals(const FourDecimals& shown, const Whole& numerator, const Whole& denominator, const char* what) {
+  EXPECT_LE(abs(Real(shown.tenThousandths) / 10000 - Real(numerator) / Real(denominator)), Real(0.00005)) << what;
+  EXPECT_EQ(shown.exact, numerator * 10000 % denominator == 0) << what;
+}
+
+Triple timesMatrix(const Matrix& matrix, const Triple& t) {
+  const auto row = [&](std::size_t i) { return matrix[i][0] * t.a + matrix[i][1] * t.b + matrix[i][2] * t.c; };
+  Triple product{row(0), row(1), row(2)};
+  if (product.b < product.a) std::swap(product.a, product.b);
+  return product;
+}
+
+// The differences, the angles, the point on the unit circle and the matrices, each against a
+// computation of its own: fifty-digit floating point, the triple itself, and the program's steps.
+TEST(TripleFacts, FactsForTheClassroom) {
+  const struct {
+    const char* name;
+    Triple triple;
+    int oddAngle;  // hundredths of a degree; 0 where only the computation checks it
+    std::string matrices;  // Berggren's for A, S, D
+  } cases[] = {
+      {"3, 4, 5", baseTriple, 3687, "ABC"},
+      {"20, 21, 29", {20, 21, 29}, 4640, "CBA"},
+      {"the example triple", exampleTriple, 5756, "CBA"},
+      {"1,000 steps of S", byMatrices(std::string(1000, 'S')), 0, ""},
+      {"a thousand steps of ASD", byMatrices([] {
+         std::string letters;
+         for (int i = 0; i < 1000; ++i) letters += "ASD"[i % 3];
+         return letters;
+       }()), 0, ""},
+  };
+  const Step steps[] = {stepA, stepS, stepD};
+  for (const auto& test : cases) {
+    const auto facts = tripleFacts(test.triple);
+    ASSERT_TRUE(facts) << test.name;
+    const Triple& t = facts->triple;
+    const Whole& m = facts->pair.m;
+    const Whole& n = facts->pair.n;
+    EXPECT_EQ(facts->overOddLeg, 2 * n * n) << test.name;
+    EXPECT_EQ(facts->overEvenLeg, (m - n) * (m - n)) << test.name;
+    EXPECT_EQ(t.a * t.b * t.c % 60, 0) << test.name;
+    const Real oddAngle = degreesOpposite(t.a, t.b);
+    EXPECT_LE(abs(Real(facts->oddAngleHundredths) / 100 - oddAngle), Real(0.005)) << test.name;
+    if (test.oddAngle != 0) {
+      EXPECT_EQ(facts->oddAngleHundredths, test.oddAngle) << test.name;
+    }
+    expectFourDecimals(facts->pointX, t.a, t.c, test.name);
+    expectFourDecimals(facts->pointY, t.b, t.c, test.name);
+    expectFourDecimals(facts->halfAngleTangent, facts->pair.n, facts->pair.m, test.name);
+    // θ at the origin is the angle opposite the even leg.
+    EXPECT_LE(abs(tan((90 - oddAngle) * boost::math::constants::pi<Real>() / 360) -
+                  Real(facts->pair.n) / Real(facts->pair.m)),
+              Real(1e-40))
+        << test.name;
+    std::string matrices;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+      const BerggrenMatrix matrix = facts->stepMatrices[i];
+      matrices += "ABC"[static_cast<std::size_t>(matrix)];
+      Triple stepped = legsInOrder(facts->pair);
+      steps[i](stepped);
+      EXPECT_EQ(timesMatrix(berggrenMatrices[static_cast<std::size_t>(matrix)], t), stepped) << test.name << " " << i;
+    }
+    if (!test.matrices.empty()) {
+      EXPECT_EQ(matrices, test.matrices) << test.name;
+    }
+  }
+  const auto facts = tripleFacts({20, 21, 29});
+  EXPECT_EQ(timesMatrix(berggrenMatrices[static_cast<std::size_t>(facts->stepMatrices[0])], facts->triple),
+            (Triple{36, 77, 85}));
+  EXPECT_EQ(timesMatrix(berggrenMatrices[static_cast<std::size_t>(facts->stepMatrices[2])], facts->triple),
+            (Triple{39, 80, 89}));
 }
 
 TEST(TripleFacts, NothingForWhatIsNoPrimitiveTriple) {

@@ -22,6 +22,7 @@ namespace {
 
 const char* const baseLine = "E 3 4 5 =>";
 const char* const labels65 = "Nr.   a    b    c  Tiefe  Weg von 3, 4, 5";
+const char* const heading65 = "Primitive Tripel mit 65 = 5 * 13 (k = 2 Primteiler):";
 
 TEST(TriplesPage, ListsForOneNumber) {
   const ScriptCase cases[] = {
@@ -30,85 +31,93 @@ TEST(TriplesPage, ListsForOneNumber) {
        {{2, baseLine}, {29, "Keine primitiven Tripel mit 1: die kleinste Seite eines Tripels ist 3"}, {30, ""}}},
       {"2 is two mod four",
        "N2<Enter>",
-       {{2, baseLine}, {29, "Keine primitiven Tripel mit 2: gerade Schenkel sind durch 4 teilbar"}}},
+       {{2, baseLine}, {29, "Keine primitiven Tripel mit 2: gerade Katheten sind durch 4 teilbar"}}},
       {"6 is two mod four",
        "N6<Enter>",
-       {{2, baseLine}, {29, "Keine primitiven Tripel mit 6: gerade Schenkel sind durch 4 teilbar"}}},
+       {{2, baseLine}, {29, "Keine primitiven Tripel mit 6: gerade Katheten sind durch 4 teilbar"}}},
       {"3, the base triple, has no way",
        "N3<Enter>",
        {{1, "Modus   Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt"},
-        {2, "Primitive Tripel mit 3:"},
-        {3, "Nr.  a b c  Tiefe  Weg von 3, 4, 5"},
-        {4, "  1  3 4 5      0"},
-        {5, ""},
+        {2, "Primitive Tripel mit 3, einer Primzahl (k = 1):"},
+        {3, "ungerade: 2^(k-1) = 1 als Kathete; nicht alle ≡ 1 mod 4: nie als c"},
+        {4, "Nr.  a b c  Tiefe  Weg von 3, 4, 5"},
+        {5, "  1  3 4 5      0"},
+        {6, ""},
         {29, ""},
         {30, "Nummer?"}}},
-      {"4", "N4<Enter>", {{4, "  1  3 4 5      0"}, {5, ""}}},
-      {"5 as hypotenuse and as leg", "N5<Enter>", {{4, "  1  3  4  5      0"}, {5, "  2  5 12 13      1  A"}, {6, ""}}},
+      {"4", "N4<Enter>", {{5, "  1  3 4 5      0"}, {6, ""}}},
+      {"5 as hypotenuse and as leg", "N5<Enter>", {{5, "  1  3  4  5      0"}, {6, "  2  5 12 13      1  A"}, {7, ""}}},
       {"12, an even leg",
        "N12<Enter>",
-       {{3, "Nr.   a  b  c  Tiefe  Weg von 3, 4, 5"},
-        {4, "  1   5 12 13      1  A"},
-        {5, "  2  35 12 37      2  DA"},
-        {6, ""}}},
-      {"20", "N20<Enter>", {{4, "  1  21 20  29      1  S"}, {5, "  2  99 20 101      4  DAAA"}, {6, ""}}},
+       {{2, "Primitive Tripel mit 12 = 2^2 * 3 (k = 2 Primteiler):"},
+        {3, "durch 4 teilbar (2 zählt zu den k): 2^(k-1) = 2 als Kathete; nie als c"},
+        {4, "Nr.   a  b  c  Tiefe  Weg von 3, 4, 5"},
+        {5, "  1   5 12 13      1  A"},
+        {6, "  2  35 12 37      2  DA"},
+        {7, ""}}},
+      {"20", "N20<Enter>", {{5, "  1  21 20  29      1  S"}, {6, "  2  99 20 101      4  DAAA"}, {7, ""}}},
       {"65: hypotenuses first, by the odd leg, then by c",
        "N65<Enter>",
-       {{2, "Primitive Tripel mit 65:"},
-        {3, labels65},
-        {4, "  1  33   56   65      2  DD"},
-        {5, "  2  63   16   65      3  DAA"},
-        {6, "  3  65   72   97      2  DS"},
-        {7, "  4  65 2112 2113     31  " + std::string(31, 'A')},
-        {8, ""},
+       {{2, heading65},
+        {3, "ungerade: 2^(k-1) = 2 als Kathete; alle ≡ 1 mod 4: ebenso viele als c"},
+        {4, labels65},
+        {5, "  1  33   56   65      2  DD"},
+        {6, "  2  63   16   65      3  DAA"},
+        {7, "  3  65   72   97      2  DS"},
+        {8, "  4  65 2112 2113     31  " + std::string(31, 'A')},
+        {9, ""},
         {29, ""},
         {30, "Nummer?"}}},
       {"leading zeros and blanks around the number",
        "N 0065 <Enter>",
-       {{2, "Primitive Tripel mit 65:"}, {3, labels65}}},
+       {{2, heading65}, {4, labels65}}},
       {"85",
        "N85<Enter>",
-       {{4, "  1  13   84   85      5  AAAAA"},
-        {5, "  2  77   36   85      2  SA"},
-        {6, "  3  85  132  157      3  DAD"},
-        {7, "  4  85 3612 3613     41  " + std::string(41, 'A')}}},
+       {{5, "  1  13   84   85      5  AAAAA"},
+        {6, "  2  77   36   85      2  SA"},
+        {7, "  3  85  132  157      3  DAD"},
+        {8, "  4  85 3612 3613     41  " + std::string(41, 'A')}}},
       {"1105: a long run of A in runs",
        "N1105<Enter>",
-       {{3, "Nr.     a      b      c  Tiefe  Weg von 3, 4, 5"},
-        {4, "  1    47   1104   1105     22  " + std::string(22, 'A')},
-        {8, "  5  1105   1968   2257      5  DDADD"},
-        {11, "  8  1105 610512 610513    551  A*551"},
-        {12, ""}}},
+       {{4, "Nr.     a      b      c  Tiefe  Weg von 3, 4, 5"},
+        {5, "  1    47   1104   1105     22  " + std::string(22, 'A')},
+        {9, "  5  1105   1968   2257      5  DDADD"},
+        {12, "  8  1105 610512 610513    551  A*551"},
+        {13, ""}}},
       {"ten primes below 2^64: the first page, and how many follow",
        "N1021090952484265<Enter>",
-       {{3, "Nr.               a                b                c  Tiefe  Weg von 3, 4, 5"},
-        {4, "  1   7610435212937 1021062590892984 1021090952484265    187  ADDASAADDA...(187)"},
-        {27, " 24  81080580009047 1017866726438496 1021090952484265     39  ADDAAAASDDS...(39)"},
+       {{2, "Primitive Tripel mit 1021090952484265 = 5 * 13 * 17 * 29 * 37 * 41 * 53 * 61"},
+        {3, "  * 73 * 89 (k = 10 Primteiler):"},
+        {4, "ungerade: 2^(k-1) = 512 als Kathete; alle ≡ 1 mod 4: ebenso viele als c"},
+        {5, "Nr.               a                b                c  Tiefe  Weg von 3, 4, 5"},
+        {6, "  1   7610435212937 1021062590892984 1021090952484265    187  ADDASAADDA...(187)"},
+        {27, " 22  66595170948233 1018916982119544 1021090952484265     42  AAAAADSAAAA...(42)"},
         {28, ""},
-        {29, "... und 1000 weitere; Enter zeigt die nächsten"},
+        {29, "... und 1002 weitere; Enter zeigt die nächsten"},
         {30, "Nummer?"}}},
       {"an empty line shows the next page",
        "N1021090952484265<Enter><Enter>",
-       {{4, " 25   81966806637943 1017795743680824 1021090952484265     53  ASADAAAADD...(53)"},
-        {29, "... und 976 weitere; Enter zeigt die nächsten"}}},
+       {{6, " 23   70923451594153 1018624855999104 1021090952484265   2975  ADAAAAAA...(2975)"},
+        {29, "... und 980 weitere; Enter zeigt die nächsten"}}},
       {"the legs' huge numbers take shorter forms, column by column",
-       "N1021090952484265<Enter>" + repeated("<Enter>", 41),
-       {{3, " Nr.            a              b              c        Tiefe  Weg von 3, 4, 5"},
-        {4, " 985  1.02109E+15 2.20673979E+23 2.20673979E+23    216115904  AADA...(216115904)"},
-        {29, "... und 16 weitere; Enter zeigt die nächsten"}}},
+       "N1021090952484265<Enter>" + repeated("<Enter>", 45),
+       {{5, " Nr.            a              b              c        Tiefe  Weg von 3, 4, 5"},
+        {6, " 991  1.02109E+15 4.26947332E+23 4.26947332E+23    418128634  DAAA...(418128634)"},
+        {29, "... und 12 weitere; Enter zeigt die nächsten"}}},
       {"the last page",
-       "N1021090952484265<Enter>" + repeated("<Enter>", 42),
-       {{19, "1024  1.02109E+15 5.21313E+29 5.21313367E+29  5.10545476E+14  A*510545476242131"},
-        {20, ""},
+       "N1021090952484265<Enter>" + repeated("<Enter>", 46),
+       {{17, "1024  1.02109E+15 5.21313E+29 5.21313367E+29  5.10545476E+14  A*510545476242131"},
+        {18, ""},
         {29, "Enter zeigt wieder die ersten"}}},
       {"and after it the first again",
-       "N1021090952484265<Enter>" + repeated("<Enter>", 43),
-       {{4, "  1   7610435212937 1021062590892984 1021090952484265    187  ADDASAADDA...(187)"}}},
+       "N1021090952484265<Enter>" + repeated("<Enter>", 47),
+       {{6, "  1   7610435212937 1021062590892984 1021090952484265    187  ADDASAADDA...(187)"}}},
       {"too many to sort: the order is told",
        "N470129148462972304331447610617832215605<Enter>",
-       {{2, "Primitive Tripel mit 470129148462972304331447610617832215605:"},
-        {28, "Zu viele zum Sortieren: erst mit ihr als c, dann als Schenkel, nach Primteilern"},
-        {29, "... und 2097128 weitere; Enter zeigt die nächsten"}}},
+       {{2, "Primitive Tripel mit 470129148462972304331447610617832215605 = 5 * 13 * 17 * 29"},
+        {5, "ungerade: 2^(k-1) = 1048576 als Kathete; alle ≡ 1 mod 4: ebenso viele als c"},
+        {28, "Zu viele zum Sortieren: erst mit ihr als c, dann als Kathete, nach Primteilern"},
+        {29, "... und 2097131 weitere; Enter zeigt die nächsten"}}},
   };
   for (const ScriptCase& test : cases) expectRows(test);
 }
@@ -156,8 +165,15 @@ void expectWayOf(const std::string& text, const std::string& letters, const std:
   EXPECT_EQ(expanded, letters) << name;
 }
 
-// What the page shows for a sample of numbers up to 10,000: the triples of a search that needs no
-// factoring, in its order, each with the depth and the way that the walk back letter by letter gives.
+// The count the heading's rule gives: the triples with n as a leg, and as many again with it as c.
+std::size_t countSaid(const std::string& rule) {
+  const std::size_t legs = std::stoull(rule.substr(rule.find("= ") + 2));
+  return rule.ends_with("ebenso viele als c") ? 2 * legs : legs;
+}
+
+// What the page shows for a sample of numbers up to 10,000, and how many its heading says: the triples
+// of a search that needs no factoring, in its order, each with the depth and the way that the walk back
+// letter by letter gives.
 TEST(TriplesPage, ShowsWhatABruteForceSearchFinds) {
   std::set<std::uint64_t> sample;
   for (std::uint64_t n = 1; n <= 150; ++n) sample.insert(n);
@@ -172,9 +188,10 @@ TEST(TriplesPage, ShowsWhatABruteForceSearchFinds) {
           << name;
       continue;
     }
-    ASSERT_LE(expected.size(), 24u) << name;
+    ASSERT_LE(expected.size(), 23u) << name;
+    EXPECT_EQ(countSaid(result.textLines.at(2)), expected.size()) << name;
     for (std::size_t i = 0; i < expected.size(); ++i) {
-      std::istringstream row(result.textLines.at(3 + i));
+      std::istringstream row(result.textLines.at(4 + i));
       std::size_t index = 0;
       std::string a, b, c, way;
       std::size_t depth = 0;
@@ -189,7 +206,72 @@ TEST(TriplesPage, ShowsWhatABruteForceSearchFinds) {
       EXPECT_EQ(depth, letters->size()) << name;
       expectWayOf(way, *letters, name + ", row " + std::to_string(i + 1));
     }
-    EXPECT_EQ(result.textLines.at(3 + expected.size()), "") << name;
+    EXPECT_EQ(result.textLines.at(4 + expected.size()), "") << name;
+  }
+}
+
+// The primes the heading names, with k, and the triples that every page of the list shows.
+struct Listed {
+  Whole product = 1;
+  std::size_t primes = 0;
+  std::size_t k = 0;
+  std::size_t said = 0;
+  std::size_t rows = 0;
+};
+
+Listed listed(const std::string& n) {
+  Listed found;
+  for (int page = 0;; ++page) {
+    const HeadlessResult result = runKeyScript("N" + n + "<Enter>" + repeated("<Enter>", page));
+    const std::vector<std::string>& lines = result.textLines;
+    const auto labels = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find("Nr.") != std::string::npos && line.ends_with("Weg von 3, 4, 5");
+    });
+    EXPECT_NE(labels, lines.end()) << n;
+    if (labels == lines.end()) return found;
+    auto row = labels + 1;
+    if (page > 0 && row->starts_with("  1 ")) return found;
+    for (; !row->empty() && !row->starts_with("..."); ++row) ++found.rows;
+    if (page > 0) continue;
+    std::string heading;
+    for (auto line = lines.begin() + 1; line + 1 != labels; ++line) heading += *line;
+    const std::string rule = *(labels - 1);
+    found.said = countSaid(rule);
+    found.k = std::stoul(heading.substr(heading.find("(k = ") + 5));
+    // A prime is named, not written as its product.
+    const std::string factors = heading.substr(0, heading.find(" (k"));
+    const auto equals = factors.find(" = ");
+    std::istringstream primes(equals == std::string::npos ? n : factors.substr(equals + 3));
+    found.product = 1;
+    for (std::string word; primes >> word;) {
+      if (word == "*") continue;
+      const auto caret = word.find('^');
+      ++found.primes;
+      found.product *= boost::multiprecision::pow(Whole(word.substr(0, caret)),
+                                                  caret == std::string::npos ? 1 : std::stoi(word.substr(caret + 1)));
+    }
+  }
+}
+
+// The heading's primes multiply to n, and its rule gives as many triples as the pages list: 2^(k-1)
+// with n as a leg, as many more with an odd n as c where all of its primes are 1 mod 4, none otherwise.
+TEST(TriplesPage, TheHeadingsRuleCountsWhatTheListShows) {
+  const struct {
+    const char* n;
+    std::size_t k;
+    std::size_t count;
+  } cases[] = {
+      {"65", 2, 2 + 2}, {"3", 1, 1},     {"13", 1, 1 + 1},   {"4", 1, 1},          {"12", 2, 2},
+      {"60", 3, 4},     {"120", 3, 4},   {"1024", 1, 1},     {"4620", 5, 16},      {"5525", 3, 4 + 4},
+      {"1021090952484265", 10, 1024},
+  };
+  for (const auto& test : cases) {
+    const Listed found = listed(test.n);
+    EXPECT_EQ(found.product, Whole(test.n)) << test.n;
+    EXPECT_EQ(found.primes, found.k) << test.n;
+    EXPECT_EQ(found.k, test.k) << test.n;
+    EXPECT_EQ(found.said, test.count) << test.n;
+    EXPECT_EQ(found.rows, test.count) << test.n;
   }
 }
 
@@ -230,7 +312,7 @@ TEST(TriplesPage, AnIndexDrawsItsTriple) {
        {{2, "A 99315056831063 1016249601590016 1021090952484265 =>"}}},
       {"Esc leaves the page and changes nothing",
        "N65<Enter><Esc>",
-       {{2, "Primitive Tripel mit 65:"}, {7, "  4  65 2112 2113     31  " + std::string(31, 'A')}, {30, ""}}},
+       {{2, heading65}, {8, "  4  65 2112 2113     31  " + std::string(31, 'A')}, {30, ""}}},
       {"after Esc the triple is as it was", "SN65<Enter><Esc>A", {{2, "A 77 36 85 =>"}}},
   };
   for (const ScriptCase& test : cases) expectRows(test);
@@ -249,21 +331,19 @@ TEST(TriplesPage, RefusalsTakeOneLineAndChangeNothing) {
   } cases[] = {
       {"0", "N0<Enter>", "Ungültige Zahl: eine ganze Zahl über 0, eine Seite der Tripel", drawn},
       {"not digits, as the m,n entry refuses it", "N6a<Enter>",
-       "Ungültige Werte m,n: zwei Dezimalzahlen, etwa 19,6 oder 19 6", drawn},
+       "Ungültige Werte m,n: zwei Zahlen, durch Komma oder Leerzeichen getrennt", drawn},
       {"none for 1", "N1<Enter>", "Keine primitiven Tripel mit 1: die kleinste Seite eines Tripels ist 3", drawn},
-      {"none for 10", "N10<Enter>", "Keine primitiven Tripel mit 10: gerade Schenkel sind durch 4 teilbar", drawn},
+      {"none for 10", "N10<Enter>", "Keine primitiven Tripel mit 10: gerade Katheten sind durch 4 teilbar", drawn},
       {"none for a number too long to name in the row", "N12345678901234567890<Enter>",
-       "Keine primitiven Tripel mit dieser Zahl: gerade Schenkel sind durch 4 teilbar", drawn},
+       "Keine primitiven Tripel mit dieser Zahl: gerade Katheten sind durch 4 teilbar", drawn},
       {"70 digits", "N" + seventyDigits + "<Enter>", "Zahl zu groß zum Zerlegen: höchstens 40 Stellen, hier 70", drawn},
-      {"40 digits whose two primes lie past the budget", "N1000000000000000005490000000000000001989<Enter>",
-       "Zahl zu groß zum Zerlegen: ihre Primfaktoren sind nicht rasch zu finden", drawn},
       {"a key stops the factoring", "N1000000000000000005490000000000000001989[<Enter>X]",
        "Zerlegen abgebrochen: eine Taste hielt es an", drawn},
       {"an index past the list", "N65<Enter>5<Enter>", "Ungültige Nummer: eine der Nummern 1 bis 4",
-       "Primitive Tripel mit 65:"},
-      {"index 0", "N65<Enter>0<Enter>", "Ungültige Nummer: eine der Nummern 1 bis 4", "Primitive Tripel mit 65:"},
+       heading65},
+      {"index 0", "N65<Enter>0<Enter>", "Ungültige Nummer: eine der Nummern 1 bis 4", heading65},
       {"an index that is no number", "N65<Enter>2x<Enter>", "Ungültige Nummer: eine der Nummern 1 bis 4",
-       "Primitive Tripel mit 65:"},
+       heading65},
   };
   for (const auto& test : cases) {
     const HeadlessResult result = runKeyScript("S" + test.script);
@@ -276,6 +356,9 @@ TEST(TriplesPage, RefusalsTakeOneLineAndChangeNothing) {
   }
   // The key that stopped the factoring is used up, as one that stops a walk: the next key is a command.
   EXPECT_EQ(runKeyScript("N1000000000000000005490000000000000001989[<Enter>X]A").textLines.at(1), "A 5 12 13 =>");
+  // Untouched, the same number of two primes of 20 digits is factored and listed.
+  EXPECT_EQ(runKeyScript("N1000000000000000005490000000000000001989<Enter>").textLines.at(2),
+            "  10000000000000000051 * 100000000000000000039 (k = 2 Primteiler):");
 }
 
 // 2^61 - 1 is the odd leg of a triple (2^61 - 4) / 2 steps of A out: a key or the walk limit ends its walk.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "numbers_below_ten_to_forty.h"
 #include "triples/factor.h"
 #include "triples/tree_path.h"
 #include "triples/triples_with.h"
@@ -213,6 +214,34 @@ TEST(TriplesWith, EveryRowOnceInTheOrderOfPrimeSubsets) {
     evenLegs.insert(row.triple.b);
   }
   EXPECT_EQ(evenLegs.size(), 32768u);
+}
+
+// With k distinct primes, n odd is a leg of 2^(k-1) triples and, when every prime is 1 mod 4, the
+// hypotenuse of as many more; n = 0 mod 4 is a leg of 2^(k-1), counting 2, and never a hypotenuse.
+std::uint64_t expectedCount(const Whole& n, const std::vector<PrimePower>& primes) {
+  if (n % 4 == 2) return 0;
+  const std::uint64_t legs = std::uint64_t{1} << (primes.size() - 1);
+  const bool hypotenuse = n % 2 == 1 && std::all_of(primes.begin(), primes.end(), [](const PrimePower& power) {
+                            return power.prime % 4 == 1;
+                          });
+  return hypotenuse ? 2 * legs : legs;
+}
+
+TEST(TriplesWith, EveryHardNumberBelowTenToFortyHasItsWholeList) {
+  for (const auto& [name, text] : numbersBelowTenToForty) {
+    const Whole n(text);
+    WorkBudget budget(oneSecondOfWork);
+    const Factorization factors = factor(n, budget);
+    ASSERT_EQ(factors.status, FactorStatus::factored) << name;
+    const TriplesWith found = triplesWith(n);
+    ASSERT_EQ(found.status(), n % 4 == 2 ? TriplesStatus::noneTwoModFour : TriplesStatus::found) << name;
+    ASSERT_EQ(found.count(), expectedCount(n, factors.primes)) << name;
+    std::set<std::string> seen;
+    for (const TripleWith& row : found.rows(0, found.count())) {
+      expectHolds(row, n);
+      EXPECT_TRUE(seen.insert(row.triple.a.str() + "," + row.triple.b.str()).second) << name << ": a row twice";
+    }
+  }
 }
 
 TEST(TriplesWith, TooLargeOrStopped) {

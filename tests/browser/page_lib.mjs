@@ -109,14 +109,16 @@ export function headlessRows(script) {
 }
 
 // A page of its own browser context, in German unless `options` name another locale; `problems`
-// collects page errors, console errors and requests that leave the page's server.
-export async function openPage(t, options = {}, path = '/') {
+// collects page errors, console errors and requests that leave the page's server. `beforeLoad(page)`
+// runs before the page loads.
+export async function openPage(t, options = {}, path = '/', beforeLoad = async () => {}) {
   const context = await newContext(t, { viewport: { width: 1300, height: 980 }, locale: 'de-DE', ...options });
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => message.type() === 'error' && problems.push(`console: ${message.text()}`));
   page.on('request', (request) => request.url().startsWith(shared.origin) || problems.push(`request: ${request.url()}`));
+  await beforeLoad(page);
   await page.goto(`${shared.origin}${path}`);
   return { page, problems, context };
 }

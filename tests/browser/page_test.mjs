@@ -5,6 +5,7 @@
 // headless host shows for the same keys.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import {
   assertSameFrame, assertShows, canvasPixels, headlessFrame, openPage, press, stateOf, stepLimit, waitForState,
 } from './page_lib.mjs';
@@ -64,6 +65,17 @@ const tripleEntrySession = [
 
 // The A-chain triple 999,999 steps out from 3, 4, 5: its walk back takes a million passes.
 const longWalkEntry = '2000001,2000002000000,2000002000001';
+
+// The waits where any host may stop the program, one a row: a name, then the steps that lead there in the
+// headless script syntax; "busy" ends a row whose last step starts a long walk.
+const stoppedWaits = readFileSync(new URL('../stopped_waits.txt', import.meta.url), 'utf8').split('\n')
+  .filter((line) => /^[a-z]/.test(line)).map((line) => {
+    const [name, ...steps] = line.split(' ');
+    const busy = steps.at(-1) === 'busy';
+    return { name: name.replaceAll('_', ' '), steps: busy ? steps.slice(0, -1) : steps, busy };
+  });
+// The Playwright keys of a step: its characters, and <Name> as the key Name.
+const keysOf = (step) => step.match(/<[^>]+>|./g).map((key) => (key.startsWith('<') ? key.slice(1, -1) : key));
 
 async function typeSteps(t, page, steps, startScript) {
   let script = startScript;
@@ -127,6 +139,32 @@ test('start-up, the modes, the steps, scan-code keys and Q', { concurrency: true
       await waitForState(page, 'waiting');
       await assertShows(page, `N${longWalkEntry}<Enter>[<Enter>x]E`);
     });
+    assert.deepEqual(problems, []);
+  }),
+  // A new address stops the program where it waits; the fresh one types the address after the title.
+  t.test('a new address at every wait', async (session) => {
+    const { page, problems } = await openPage(session);
+    await waitForState(page, 'pausing');
+    let script = '';
+    for (const { name, steps, busy } of stoppedWaits) {
+      await session.test(name, stepLimit, async () => {
+        for (const [index, step] of steps.entries()) {
+          script += step;
+          for (const key of keysOf(step)) await press(page, key);
+          if (busy && index === steps.length - 1) {
+            await waitForState(page, 'running');
+          } else {
+            await waitForState(page, 'waiting');
+            await assertShows(page, script);
+          }
+        }
+        // The fresh start shows the page as running until the fresh program waits.
+        await page.evaluate(() => { location.hash = '#keys=B'; });
+        await waitForState(page, 'waiting');
+        await assertShows(page, 'B');
+        script = 'B';
+      });
+    }
     assert.deepEqual(problems, []);
   }),
 ]));

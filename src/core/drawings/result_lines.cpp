@@ -4,6 +4,7 @@
 #include "drawings/result_lines.h"
 
 #include <array>
+#include <string>
 
 #include "notation/colour_roles.h"
 #include "screen/screen.h"
@@ -53,10 +54,20 @@ bool walkEnds(const Screen& screen, Host& host, const Whole& c) {
   return !readKey(screen, host).empty();
 }
 
+// One row at most, so that the letters never scroll the screen, even on row 29: a longer way gives its
+// count, then the letters nearest the given triple.
 void printPath(Screen& screen, const Walk& walk) {
+  constexpr auto row = static_cast<std::size_t>(textColumns);
   char letters[WalkPath::capacity];
+  std::string_view path = walk.path.text(letters);
   setColour(screen, pathColour);
   endLine(screen);
-  printText(screen, walk.path.text(letters));
-  endLine(screen);
+  if (walk.path.count() > row) {
+    const std::string count = "(" + std::to_string(walk.path.count()) + ")...";
+    printText(screen, count);
+    path.remove_prefix(path.size() - (row - count.size()));
+  }
+  printText(screen, path);
+  // A filled row has wrapped to the next already.
+  if (walk.path.count() < row) endLine(screen);
 }

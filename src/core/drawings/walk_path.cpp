@@ -4,6 +4,7 @@
 #include "drawings/walk.h"
 
 void WalkPath::putInFront(char letter) {
+  ++count_;
   if (length_ < capacity) newestLast_[static_cast<std::size_t>(length_++)] = letter;
 }
 

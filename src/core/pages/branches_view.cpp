@@ -8,6 +8,7 @@
 
 #include "notation/colour_roles.h"
 #include "pages/branches_layout.h"
+#include "pages/flowing_text.h"
 #include "pages/joined.h"
 #include "pages/menu.h"
 #include "pages/mode_count.h"
@@ -85,35 +86,36 @@ void printChildren(Screen& screen, const Node& parent, const BranchPlace& place,
   }
 }
 
-void printWay(Screen& screen, const EuclidPair& pair) {
+std::string wayLabel(const RunPath& path) {
+  return joined("Tiefe"_cp437, wholeText(depthOf(path)), ", Weg von 3, 4, 5: "_cp437);
+}
+
+// True when the way is shortened.
+bool printWay(Screen& screen, const RunPath& path) {
   const BranchPlace& place = branchesLayout.path;
-  const RunPath path = runPathOf(pair);
-  const std::string label = joined("Tiefe"_cp437, wholeText(depthOf(path)), ", Weg von 3, 4, 5: "_cp437);
+  const std::string label = wayLabel(path);
   printAt(screen, place.row, place.column, textColour, label);
   setColour(screen, pathColour);
-  printText(screen, pathText(path, static_cast<std::size_t>(place.width) - label.size()));
+  const std::string way = pathText(path, static_cast<std::size_t>(place.width) - label.size());
+  // As the facts say it at the root.
+  printText(screen, way.empty() ? std::string("keiner"_cp437) : way);
+  return way != lettersOf(path);
 }
 
 void printIn(Screen& screen, const BranchPlace& place, int index, int colour, std::string_view text) {
   printAt(screen, place.row + index * place.rowStep, place.column, colour, text);
 }
 
-}  // namespace
-
-void drawBranches(Screen& screen, const Triple& triple) {
-  // The steps and the entries keep the current triple primitive.
-  const auto pair = euclidPairOf(triple);
-  if (!pair) return;
-  clearScreen(screen);
-  showMenu(screen);
+// The view; true when it leaves something out.
+bool drawView(Screen& screen, const EuclidPair& pair, const RunPath& path) {
   setWorldWindow(screen, 0, 0, lastColumn, lastRow);
   const BranchesLayout& layout = branchesLayout;
   printIn(screen, layout.title, 0, branchesTitleColour, branchesTitle);
-  printWay(screen, *pair);
+  const bool wayShortened = printWay(screen, path);
   bool cAlone = false;
-  const auto step = parentOf(*pair);
+  const auto step = parentOf(pair);
   const char letter = step ? step->letter : 'E';
-  const Node current = printNode(screen, *pair, letter, layout.current, 0, cAlone);
+  const Node current = printNode(screen, pair, letter, layout.current, 0, cAlone);
   if (step) {
     const Node parent = printNode(screen, step->parent, letterThatMade(step->parent), layout.parent, 0, cAlone);
     const int x = cellLeft(parent.column) + cellWidth / 2;
@@ -124,9 +126,72 @@ void drawBranches(Screen& screen, const Triple& triple) {
                   [](const Node&, int) {});
   });
   printIn(screen, layout.legend, 0, textColour,
-          joined("Ein Klick auf ein Kind oder Enkel tippt seine Tasten; Z oder 1 bis "_cp437, std::to_string(modeCount),
+          joined("Klick auf ein Kind oder einen Enkel tippt seine Tasten; Z, 1 bis "_cp437, std::to_string(modeCount),
                  ": zurück"_cp437));
   if (cAlone) {
     printIn(screen, layout.legend, 1, textColour, "Wo a b c nicht in die Spalte passen, steht c allein."_cp437);
   }
+  return wayShortened || cAlone;
+}
+
+// The cells of the way's text on the pages after the view: rows enough for a long way, and its runs or
+// its count past that.
+constexpr std::size_t wayCells = 10 * (textColumns - 2);
+// Parts of the way, which the rows may break between.
+constexpr std::size_t wayPieceLetters = 10;
+
+FlowGroup wholeWay(const RunPath& path) {
+  FlowLine line{{wayLabel(path)}};
+  const std::string way = pathText(path, wayCells);
+  for (std::size_t i = 0; i < way.size(); i += wayPieceLetters) {
+    line.push_back({way.substr(i, wayPieceLetters), pathColour});
+  }
+  return {line};
+}
+
+FlowLine tripleLine(std::string label, const EuclidPair& pair, char letter) {
+  const Triple t = oddLegFirst(pair);
+  const int colour = letterColour(letter);
+  return {{std::move(label), colour}, {wholeText(t.a), colour}, {wholeText(t.b), colour}, {wholeText(t.c), colour}};
+}
+
+// The view's triples with all their numbers, each child with its children, under the keys that lead there.
+std::vector<FlowGroup> wholeNumbers(const EuclidPair& pair, const RunPath& path) {
+  std::vector<FlowGroup> groups{wholeWay(path)};
+  FlowGroup& around = groups.emplace_back();
+  const auto step = parentOf(pair);
+  if (step) around.push_back(tripleLine(std::string("Vorgänger"_cp437), step->parent, letterThatMade(step->parent)));
+  around.push_back(tripleLine(std::string("Dieses Tripel"_cp437), pair, step ? step->letter : 'E'));
+  for (const char letter : branchLetters) {
+    const EuclidPair child = applied(ruleOfStep(letter, pair), pair);
+    FlowGroup& group = groups.emplace_back();
+    group.push_back(tripleLine(joined(std::string_view(&letter, 1), "-Kind"_cp437), child, letter));
+    for (const char next : branchLetters) {
+      const std::string keys{letter, next};
+      group.push_back(tripleLine(joined(keys, "-Enkel"_cp437), applied(ruleOfStep(next, child), child), next));
+    }
+  }
+  return groups;
+}
+
+}  // namespace
+
+int drawBranches(Screen& screen, const Triple& triple, int page) {
+  // The steps and the entries keep the current triple primitive.
+  const auto pair = euclidPairOf(triple);
+  if (!pair) return 0;
+  clearScreen(screen);
+  showMenu(screen);
+  const RunPath path = runPathOf(*pair);
+  if (!drawView(screen, *pair, path)) return 0;
+  const std::vector<FlowGroup> numbers = wholeNumbers(*pair, path);
+  const int pages = 1 + notedFlowingPages(numbers);
+  const int shown = page % pages;
+  if (shown > 0) {
+    clearScreen(screen);
+    showMenu(screen);
+    writeNotedFlowingPage(screen, numbers, shown - 1);
+  }
+  writePageNote(screen, shown, pages);
+  return shown;
 }

@@ -12,6 +12,7 @@
 #include "pages/joined.h"
 #include "pages/key_stops_work.h"
 #include "pages/path_text.h"
+#include "pages/prime_pieces.h"
 #include "screen/cp437.h"
 #include "screen/frame.h"
 #include "notation/sequence_colours.h"
@@ -38,24 +39,31 @@ FlowLine tripleLine(std::string_view label, const Triple& triple, int colour) {
           {joined(wholeText(triple.c), ","_cp437), colour}};
 }
 
+// Where a number takes the exponent form it is rounded, and what it stands in is only about so.
+bool shownWhole(const Whole& value) { return wholeText(value).find('E') == std::string::npos; }
+std::string_view equals(bool exact) { return exact ? " ="_cp437 : " ≈"_cp437; }
+std::string_view equals(const Whole& value) { return equals(shownWhole(value)); }
+std::string_view equals(const EuclidPair& pair) { return equals(shownWhole(pair.m) && shownWhole(pair.n)); }
+
 FlowGroup sides(const TripleFacts& facts) {
   const Triple& t = facts.triple;
   const std::string m = wholeText(facts.pair.m);
   const std::string n = wholeText(facts.pair.n);
+  const std::string_view mAndN = equals(facts.pair);
   const int colour = letterColour(facts.parent ? facts.parent->letter : 'E');
   return {
       {{std::string("Steckbrief:"_cp437), headingColour},
-       {joined(" m ="_cp437, m, ","_cp437)},
-       {joined(" n ="_cp437, n)}},
+       {joined(" m"_cp437, equals(facts.pair.m), m, ","_cp437)},
+       {joined(" n"_cp437, equals(facts.pair.n), n)}},
       {{std::string("a = m² - n²"_cp437)},
-       {joined(" ="_cp437, m, "² -"_cp437, n, "²"_cp437)},
-       {joined(" ="_cp437, wholeText(t.a)), colour}},
+       {joined(mAndN, m, "² -"_cp437, n, "²"_cp437)},
+       {joined(equals(t.a), wholeText(t.a)), colour}},
       {{std::string("b = 2mn"_cp437)},
-       {joined(" = 2*"_cp437, bare(facts.pair.m), "*"_cp437, bare(facts.pair.n))},
-       {joined(" ="_cp437, wholeText(t.b)), colour}},
+       {joined(mAndN, " 2*"_cp437, bare(facts.pair.m), "*"_cp437, bare(facts.pair.n))},
+       {joined(equals(t.b), wholeText(t.b)), colour}},
       {{std::string("c = m² + n²"_cp437)},
-       {joined(" ="_cp437, m, "² +"_cp437, n, "²"_cp437)},
-       {joined(" ="_cp437, wholeText(t.c)), colour}},
+       {joined(mAndN, m, "² +"_cp437, n, "²"_cp437)},
+       {joined(equals(t.c), wholeText(t.c)), colour}},
   };
 }
 
@@ -72,6 +80,9 @@ FlowGroup ways(const TripleFacts& facts) {
               [&](std::size_t width) { return pathText(facts.path, width); }),
       wayLine(std::string("Weg im Baum von Price:"_cp437), base,
               [&](std::size_t width) { return digitsText(facts.pricePath, width); }),
+      {{std::string("Ziffern bei Price: 1 macht m, n zu m + n, 2n;"_cp437)},
+       {std::string(" 2 zu 2m, m - n;"_cp437)},
+       {std::string(" 3 zu 2m, m + n"_cp437)}},
   };
 }
 
@@ -82,16 +93,16 @@ FlowLine parentLine(const TripleFacts& facts) {
   const Neighbour& parent = *facts.parent;
   const int colour = letterColour(letterThatMade(parent.pair));
   FlowLine line = tripleLine("Vorgänger"_cp437, parent.triple, colour);
-  line.push_back({joined(" m, n ="_cp437, pairText(parent.pair), ";"_cp437), colour});
+  line.push_back({joined(" m, n"_cp437, equals(parent.pair), pairText(parent.pair), ";"_cp437), colour});
   line.push_back({joined(" "_cp437, std::string_view(&parent.letter, 1), " macht daraus"_cp437), colour});
-  line.push_back({joined(" "_cp437, ruleText(parent.rule), " ="_cp437, pairText(facts.pair)), colour});
+  line.push_back({joined(" "_cp437, ruleText(parent.rule), equals(facts.pair), pairText(facts.pair)), colour});
   return line;
 }
 
 FlowLine childLine(const Neighbour& child) {
   const int colour = letterColour(child.letter);
   FlowLine line = tripleLine(joined(std::string_view(&child.letter, 1), "-Kind"_cp437), child.triple, colour);
-  line.push_back({joined(" m, n = "_cp437, ruleText(child.rule), " ="_cp437, pairText(child.pair)), colour});
+  line.push_back({joined(" m, n = "_cp437, ruleText(child.rule), equals(child.pair), pairText(child.pair)), colour});
   return line;
 }
 
@@ -101,16 +112,6 @@ FlowGroup neighbours(const TripleFacts& facts) {
   const std::string_view order = oddLegShorter(facts.pair) ? "a < b"_cp437 : "a > b"_cp437;
   group.push_back({{joined("A und D tauschen ihre Regeln, wenn a > b ist; hier ist "_cp437, order, "."_cp437)}});
   return group;
-}
-
-std::vector<Piece> primePieces(const Factorization& factors) {
-  std::vector<Piece> pieces;
-  for (const PrimePower& power : factors.primes) {
-    const std::string exponent = power.exponent > 1 ? "^" + std::to_string(power.exponent) : "";
-    // Whole: a prime in the exponent form would be another number.
-    pieces.push_back({joined(pieces.empty() ? " "_cp437 : " * "_cp437, power.prime.str(), exponent)});
-  }
-  return pieces;
 }
 
 // Each side's primes on a line of its own; the sides not factored named on one line for each reason.
@@ -137,21 +138,91 @@ void addPrimes(FlowGroup& group, const SideFactors& factors) {
 FlowGroup measures(const TripleFacts& facts, const SideFactors& factors) {
   FlowGroup group{
       {{joined("3 teilt "_cp437, sideName(facts.byThree), ", 4 teilt "_cp437, sideName(facts.byFour),
-               ", 5 teilt "_cp437, sideName(facts.byFive))}},
-      {{joined("Fläche ab/2 ="_cp437, wholeText(facts.area), " (durch 6 teilbar),"_cp437)},
-       {joined(" Umfang a + b + c ="_cp437, wholeText(facts.perimeter), ","_cp437)},
-       {joined(" Inkreisradius r = n(m - n) ="_cp437, wholeText(facts.inradius))}},
+               ", 5 teilt "_cp437, sideName(facts.byFive), ","_cp437)},
+       {std::string(" also teilt 60 das Produkt abc"_cp437)}},
+      {{joined("Fläche ab/2"_cp437, equals(facts.area), wholeText(facts.area), " (durch 6 teilbar),"_cp437)},
+       {joined(" Umfang a + b + c"_cp437, equals(facts.perimeter), wholeText(facts.perimeter), ","_cp437)},
+       {joined(" Inkreisradius r = n(m - n)"_cp437, equals(facts.inradius), wholeText(facts.inradius))}},
   };
   addPrimes(group, factors);
   return group;
 }
 
+std::string degrees(int hundredths) {
+  const std::string decimals = std::to_string(100 + hundredths % 100).substr(1);
+  return joined(std::to_string(hundredths / 100), ","_cp437, decimals, "°"_cp437);
+}
+
+std::string decimalText(const FourDecimals& value) {
+  const Whole whole = value.tenThousandths / 10000;
+  const Whole decimals = value.tenThousandths % 10000 + 10000;
+  return joined(whole.str(), ","_cp437, decimals.str().substr(1));
+}
+
+FlowGroup geometry(const TripleFacts& facts) {
+  const int oddAngle = facts.oddAngleHundredths;
+  const int evenAngle = 9000 - oddAngle;
+  const FourDecimals& t = facts.halfAngleTangent;
+  return {
+      {{joined("c - a = 2n²"_cp437, equals(facts.overOddLeg), wholeText(facts.overOddLeg), ","_cp437)},
+       {joined(" c - b = (m - n)²"_cp437, equals(facts.overEvenLeg), wholeText(facts.overEvenLeg))}},
+      {{joined("Winkel: "_cp437, degrees(oddAngle), " gegenüber a,"_cp437)},
+       {joined(" "_cp437, degrees(evenAngle), " gegenüber b,"_cp437)},
+       {std::string(" 90° gegenüber c"_cp437)}},
+      {{std::string("Einheitskreis, in Modus 5 gespiegelt:"_cp437)},
+       {std::string(" Punkt (a/c | b/c)"_cp437)},
+       {joined(equals(facts.pointX.exact && facts.pointY.exact), " ("_cp437, decimalText(facts.pointX), " | "_cp437,
+               decimalText(facts.pointY), "),"_cp437)}},
+      {{joined("t = n/m = tan(Θ/2)"_cp437, equals(t.exact), " "_cp437, decimalText(t), ","_cp437)},
+       {joined(" Θ = "_cp437, degrees(evenAngle), " der Winkel am Ursprung"_cp437)}},
+  };
+}
+
+// Berggren's name, then Barning's and Hall's.
+std::string matrixName(BerggrenMatrix matrix) {
+  const auto index = static_cast<std::size_t>(matrix);
+  return joined(std::string_view("ABC").substr(index, 1), " ("_cp437, std::string_view("UAD").substr(index, 1), ")"_cp437);
+}
+
+// The three matrices side by side, each named on its first row.
+FlowLine matrixRow(std::size_t row) {
+  std::string text;
+  for (std::size_t i = 0; i < berggrenMatrices.size(); ++i) {
+    const std::string name = matrixName(static_cast<BerggrenMatrix>(i));
+    text += row == 0 ? joined("   "_cp437, name, ":"_cp437) : std::string(name.size() + 4, ' ');
+    for (const int entry : berggrenMatrices[i][row]) {
+      const std::string number = std::to_string(entry);
+      text += std::string(3 - number.size(), ' ') + number;
+    }
+  }
+  return {{std::move(text)}};
+}
+
+FlowGroup matrices(const TripleFacts& facts) {
+  const auto stepTakes = [&](std::string_view step, std::size_t index, std::string_view after) {
+    return Piece{joined(step, " die Matrix "_cp437, matrixName(facts.stepMatrices[index]), after)};
+  };
+  return {
+      {{std::string("Matrizen auf (a, b, c):"_cp437)},
+       {std::string(" Berggrens A, B, C heißen bei Barning und Hall U, A, D"_cp437)}},
+      matrixRow(0),
+      matrixRow(1),
+      matrixRow(2),
+      {stepTakes("Hier nimmt Schritt A"_cp437, 0, ","_cp437), stepTakes(" S"_cp437, 1, ","_cp437),
+       stepTakes(" D"_cp437, 2, "."_cp437)},
+  };
+}
+
 }  // namespace
 
-void showFacts(Screen& screen, Host& host, const Triple& triple) {
+std::vector<FlowGroup> factsLines(const TripleFacts& facts, const SideFactors& factors) {
+  return {sides(facts), ways(facts), neighbours(facts), measures(facts, factors), geometry(facts), matrices(facts)};
+}
+
+int showFacts(Screen& screen, Host& host, const Triple& triple, int page) {
   // The steps and the entries keep the current triple primitive.
   const auto facts = tripleFacts(triple);
-  if (!facts) return;
+  if (!facts) return 0;
   const SideFactors factors = factorSides(facts->pair, sideFactorWork, keyStopsWork(screen, host));
-  writeFlowing(screen, {sides(*facts), ways(*facts), neighbours(*facts), measures(*facts, factors)});
+  return writeFlowing(screen, factsLines(*facts, factors), page);
 }

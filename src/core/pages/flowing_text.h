@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,18 @@ using FlowGroup = std::vector<FlowLine>;
 inline constexpr int firstFlowRow = 2;
 inline constexpr int lastFlowRow = 29;
 
-// Writes the lines from row 2 on, each from the start of a row: a piece that would run past the row's
-// end starts the next row, two cells in and without its leading blanks. The groups stand one blank row
-// apart where all of those rows fit. Nothing is written past row 29.
-void writeFlowing(Screen& screen, const std::vector<FlowGroup>& groups);
+// Each line starts a row: a piece that would run past the row's end starts the next row, two cells in
+// and without its leading blanks. The groups stand one blank row apart where all of those rows fit.
+// Lines that fill more than rows 2 to 29 take several pages: a group starts a page where the rest of one
+// lacks its rows, a line too, and row 29 says which page shows and that Enter shows the next.
+// Writes page `page` (counted from 0, after the last the first again) and gives the page written.
+int writeFlowing(Screen& screen, const std::vector<FlowGroup>& groups, int page);
+// The rows `line` takes.
+std::size_t flowRowCount(const FlowLine& line);
+
+// The same pages for pages that follow another kind, each with row 29 left for the caller's note.
+int notedFlowingPages(const std::vector<FlowGroup>& groups);
+void writeNotedFlowingPage(Screen& screen, const std::vector<FlowGroup>& groups, int page);
+
+// Row 29 of page `page` of `pages`: which it is and what Enter shows.
+void writePageNote(Screen& screen, int page, int pages);

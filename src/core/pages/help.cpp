@@ -19,7 +19,7 @@ constexpr std::string_view helpLines[] = {
     "liegen, bestehen aus je 8 gleichen Tripeln. Die Mitten haben die Koordinaten"_cp437,
     "x0=c und y0=c."_cp437,
     "Ganz allgemein ist wichtig: Die c-Differenzen zweier Folgetripel sind die"_cp437,
-    "Summen bezw. Differenzen der Werte a und b. Etwa... 17-5 = 8-4 = 15-3 ..."_cp437,
+    "Summen bezw. Differenzen der Werte a und b. Etwa... 17-5 = 8+4 = 15-3 ..."_cp437,
     "Zu Modus 2: Eigentlich sind es 2 um 90° gedrehte Rechtecke, die benutzt"_cp437,
     "werden. Um zu viele Linien zu vermeiden, kreierte ich dieses 'Kreuz'."_cp437,
     "Modus 3 liefert Folgen von Quadraten ... c² und (a+b)² bezw. (a-b)²...."_cp437,

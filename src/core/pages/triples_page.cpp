@@ -12,7 +12,10 @@
 #include "pages/joined.h"
 #include "pages/key_stops_work.h"
 #include "pages/menu.h"
+#include "pages/flowing_text.h"
 #include "pages/path_text.h"
+#include "pages/prime_pieces.h"
+#include "pages/shown_page.h"
 #include "screen/cp437.h"
 #include "screen/frame.h"
 #include "screen/screen.h"
@@ -23,9 +26,6 @@
 
 namespace {
 
-constexpr int headingRow = 2;
-constexpr int labelRow = 3;
-constexpr int firstListRow = 4;
 constexpr int orderRow = 28;
 constexpr int moreRow = 29;
 constexpr int askRow = 30;
@@ -157,7 +157,7 @@ PickedTriple noTriples(const Whole& number, TriplesStatus status) {
     case TriplesStatus::noneForOne:
       return refused(noneWith(number, ": die kleinste Seite eines Tripels ist 3"_cp437));
     case TriplesStatus::noneTwoModFour:
-      return refused(noneWith(number, ": gerade Schenkel sind durch 4 teilbar"_cp437));
+      return refused(noneWith(number, ": gerade Katheten sind durch 4 teilbar"_cp437));
     case TriplesStatus::interrupted:
       return refused(std::string("Zerlegen abgebrochen: eine Taste hielt es an"_cp437));
     default:
@@ -171,22 +171,75 @@ PickedTriple noTriples(const Whole& number, TriplesStatus status) {
   return refused(std::string("Zahl zu groß zum Zerlegen: ihre Primfaktoren sind nicht rasch zu finden"_cp437));
 }
 
+// n = u v with u and v coprime, each prime power of n whole in one of them: 2^(k-1) ways for k primes.
+std::string halfOfSubsets(std::size_t primes, std::string_view side) {
+  return joined("2^(k-1) = "_cp437, std::to_string(std::uint64_t{1} << (primes - 1)), side);
+}
+
+// n and its primes, a prime named as such; k counts them.
+FlowLine factorsLine(const Whole& number, const Factorization& factors) {
+  const std::size_t k = factors.primes.size();
+  const bool prime = k == 1 && factors.primes.front().exponent == 1;
+  FlowLine line{{joined("Primitive Tripel mit "_cp437, number.str(), prime ? ", einer Primzahl"_cp437 : " ="_cp437),
+                 headingColour}};
+  if (!prime) {
+    for (Piece& piece : primePieces(factors, headingColour)) line.push_back(std::move(piece));
+  }
+  line.push_back({joined(" (k = "_cp437, std::to_string(k), prime ? "):"_cp437 : " Primteiler):"_cp437), headingColour});
+  return line;
+}
+
+// How many triples the primes give: an odd hypotenuse is a sum of two squares, which needs every prime
+// to be 1 mod 4; an even n, divisible by 4, is no hypotenuse.
+FlowLine countLine(const Whole& number, const Factorization& factors) {
+  const std::size_t k = factors.primes.size();
+  const Piece legs{halfOfSubsets(k, " als Kathete;"_cp437)};
+  if (!bit_test(number, 0)) {
+    return {{std::string("durch 4 teilbar (2 zählt zu den k): "_cp437)}, legs, {std::string(" nie als c"_cp437)}};
+  }
+  const bool sumsOfSquares = std::all_of(factors.primes.begin(), factors.primes.end(), [](const PrimePower& power) {
+    return integer_modulus(power.prime, 4) == 1;
+  });
+  if (!sumsOfSquares) {
+    return {{std::string("ungerade: "_cp437)}, legs, {std::string(" nicht alle ≡ 1 mod 4: nie als c"_cp437)}};
+  }
+  return {{std::string("ungerade: "_cp437)}, legs, {std::string(" alle ≡ 1 mod 4: ebenso viele als c"_cp437)}};
+}
+
+FlowGroup headingLines(const Whole& number, const Factorization& factors) {
+  return {factorsLine(number, factors), countLine(number, factors)};
+}
+
+std::size_t rowsOf(const FlowGroup& heading) {
+  std::size_t rows = 0;
+  for (const FlowLine& line : heading) rows += flowRowCount(line);
+  return rows;
+}
+
 bool isBlank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
 
 }  // namespace
 
+// The labels stand under the heading, the rows under them, down to the row above the order's note.
+std::size_t triplesPerPage(const Whole& number, const TriplesWith& found) {
+  return orderRow - firstFlowRow - 1 - rowsOf(headingLines(number, found.factors()));
+}
+
 void showTriplesPage(Screen& screen, const Whole& number, const TriplesWith& found, std::uint64_t first) {
   clearScreen(screen);
   showMenu(screen);
-  printAt(screen, headingRow, 1, headingColour, joined("Primitive Tripel mit "_cp437, number.str(), ":"_cp437));
-  const std::vector<TripleWith> triples = found.rows(first, triplesPerPage);
+  const FlowGroup heading = headingLines(number, found.factors());
+  writeFlowing(screen, {heading}, 0);
+  const int labelRow = firstFlowRow + static_cast<int>(rowsOf(heading));
+  const int firstListRow = labelRow + 1;
+  const std::vector<TripleWith> triples = found.rows(first, triplesPerPage(number, found));
   std::vector<ListRow> rows = listRows(triples, first);
   const Columns columns = layOut(rows);
   printAt(screen, labelRow, 1, textColour, joined(columnsText(labels, columns), "Weg von 3, 4, 5"_cp437));
   for (std::size_t i = 0; i < rows.size(); ++i) printRow(screen, firstListRow + static_cast<int>(i), rows[i], columns);
   if (found.order() == TripleOrder::byPrimeSubsets) {
     printAt(screen, orderRow, 1, textColour,
-            "Zu viele zum Sortieren: erst mit ihr als c, dann als Schenkel, nach Primteilern"_cp437);
+            "Zu viele zum Sortieren: erst mit ihr als c, dann als Kathete, nach Primteilern"_cp437);
   }
   const std::uint64_t after = found.count() - std::min(found.count(), first + rows.size());
   if (after > 0) {
@@ -197,7 +250,7 @@ void showTriplesPage(Screen& screen, const Whole& number, const TriplesWith& fou
   }
 }
 
-PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number) {
+PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number, ShownPage& shown) {
   if (number == 0) return refused(std::string("Ungültige Zahl: eine ganze Zahl über 0, eine Seite der Tripel"_cp437));
   WorkBudget budget(oneSecondOfWork, keyStopsWork(screen, host));
   const TriplesWith found = findTriples(number, budget);
@@ -206,6 +259,10 @@ PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number) {
   if (found.status() != TriplesStatus::found) return noTriples(number, found.status());
   for (std::uint64_t first = 0;;) {
     showTriplesPage(screen, number, found, first);
+    shown.kind = ShownPage::Kind::list;
+    shown.number = number;
+    shown.page = static_cast<int>(first / triplesPerPage(number, found));
+    shown.entryWaits = false;
     setTextCursor(screen, askRow, 1);
     setColour(screen, headingColour);
     const auto line = inputLine(screen, host, "Nummer? "_cp437);
@@ -214,7 +271,7 @@ PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number) {
       return {};
     }
     if (isBlank(*line)) {
-      first += triplesPerPage;
+      first += triplesPerPage(number, found);
       if (first >= found.count()) first = 0;
       continue;
     }

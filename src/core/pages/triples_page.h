@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "triples/triples_with.h"
 
 struct Screen;
+struct ShownPage;
 class Host;
 
 // What the page of a number's triples gives the N entry: the triple picked, or the one line that says
@@ -23,10 +25,12 @@ struct PickedTriple {
 // Lists every primitive triple that holds `number` as a leg or as its hypotenuse, a page at a time, and
 // asks on row 30 for the number of the one to draw; an empty line shows the next page, and after the
 // last the first again. The factoring shows the host the screen now and then, and a key stops it.
-PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number);
+// `shown` names each page of the list as it is shown.
+PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number, ShownPage& shown);
 
-inline constexpr int triplesPerPage = 24;
+// The rows a page of `found` has room for below its heading.
+std::size_t triplesPerPage(const Whole& number, const TriplesWith& found);
 
-// Clears the screen and shows the rows of `found` from index `first` on: the heading, up to
-// triplesPerPage rows, and how many follow.
+// Clears the screen and shows the rows of `found` from index `first` on: the heading with the primes of
+// `number` and the rule for the count, up to triplesPerPage rows, and how many follow.
 void showTriplesPage(Screen& screen, const Whole& number, const TriplesWith& found, std::uint64_t first);

@@ -27,8 +27,14 @@
 
 namespace {
 
+// The page the screen shows from now on, on the drawing of the current triple.
+void setShown(Program& program, ShownPage::Kind kind, int page = 0) {
+  program.shown = {.kind = kind, .mode = program.state.mode, .triple = program.state.triple, .page = page};
+}
+
 void drawCurrentTriple(Program& program) {
   ProgramState& state = program.state;
+  setShown(program, ShownPage::Kind::drawing);
   const Triple& triple = state.triple;
   const DrawnWalk drawn = drawTriple(program.screen, program.host, state.mode, triple);
   state.seqColour = drawn.seqColour;
@@ -49,7 +55,10 @@ void modeOfDigit(Program& program) { changeMode(program, program.state.currentCo
 
 void enterAndDraw(Program& program) {
   ProgramState& state = program.state;
-  if (const auto entered = enterTriple(program.screen, program.host)) {
+  program.shown.entryWaits = true;
+  const auto entered = enterTriple(program.screen, program.host, program.shown);
+  program.shown.entryWaits = false;
+  if (entered) {
     state.triple = *entered;
     drawCurrentTriple(program);
     state.currentCommand = 0;
@@ -75,23 +84,29 @@ void showHelpPage(Program& program, bool) {
   clearScreen(program.screen);
   showMenu(program.screen);
   showHelp(program.screen);
+  setShown(program, ShownPage::Kind::help);
 }
 
-// The facts page behaves as the help page: any key that is no command shows it again.
+// The facts page behaves as the help page: any key that is no command shows it again, but Enter its
+// next page.
 void showFactsPage(Program& program, bool) {
+  ProgramState& state = program.state;
   clearScreen(program.screen);
   showMenu(program.screen);
-  showFacts(program.screen, program.host, program.state.triple);
+  state.page = showFacts(program.screen, program.host, state.triple, state.page + (state.nextPage ? 1 : 0));
+  setShown(program, ShownPage::Kind::facts, state.page);
 }
 
-// Z shows the branches, and Z while they are shown the drawing again.
+// Z shows the branches, Enter while they are shown their next page, and any other key the drawing again.
 void toggleBranches(Program& program, bool shown) {
-  if (shown) {
+  ProgramState& state = program.state;
+  if (shown && !state.nextPage) {
     drawCurrentTriple(program);
     return;
   }
-  drawBranches(program.screen, program.state.triple);
-  program.state.branchesShown = true;
+  state.page = drawBranches(program.screen, state.triple, shown ? state.page + 1 : 0);
+  state.branchesShown = true;
+  setShown(program, ShownPage::Kind::branches, state.page);
 }
 
 bool dispatchCommand(Program& program);
@@ -121,6 +136,7 @@ void quit(Program& program, bool) {
   setTextCursor(screen, row, 1);
   printText(screen, words);
   endLine(screen);
+  program.shown.ended = true;
 }
 
 // A command: what it sets up (the command, the mode or the entry) before anything is shown, and what it
@@ -222,7 +238,12 @@ void readCommand(Program& program) {
   ProgramState& state = program.state;
   if (state.triple.c <= 0) return;
   setColour(program.screen, headingColour);
-  if (const char command = commandOfKey(waitKey(program.screen, program.host))) state.currentCommand = command;
+  const std::string key = waitKey(program.screen, program.host);
+  state.nextPage = key == "\r";
+  if (const char command = commandOfKey(key)) {
+    state.currentCommand = command;
+    state.page = 0;
+  }
 }
 
 // What the command sets up, then what the command it leaves shows: C leaves E, N and a drawing in modes 1

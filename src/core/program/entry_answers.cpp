@@ -29,15 +29,27 @@ using Answer = std::variant<EntryAnswer, EntryRefusal, EntryPick>;
 
 std::string integerText(double value) { return std::to_string(static_cast<long long>(value)); }
 
+// A refusal longer than row 29 goes on on row 30 at a word, not inside one; none reaches row 30's end.
+std::string brokenAtWord(const std::string& text) {
+  constexpr auto row = static_cast<std::size_t>(textColumns);
+  if (text.size() <= row) return text;
+  const std::size_t blank = text.rfind(' ', row);
+  return text.substr(0, blank) + std::string(row - blank, ' ') + text.substr(blank + 1);
+}
+
+// m is held at one end of 2 to 100.
+std::string mHeldReason(double m) { return m == 2 ? "mindestens 2" : std::string("höchstens 100"_cp437); }
+
 // Names the rule that refused the entry, with m and n as the rules made them. They are written only
 // where those rules have brought them within 0 to 100: an n below 1 may lie past any integer.
 std::string mnRefusal(const MNRefusal& refusal) {
   const double m = refusal.entry.m;
   const double n = refusal.entry.n;
-  std::string text(refusal.nMoved ? "n wird " + integerText(n) + std::string(" (andere Parität als m), "_cp437) : "");
+  std::string text(refusal.mHeld ? "m wird " + integerText(m) + " (" + mHeldReason(m) + "), " : "");
+  if (refusal.nMoved) text += "n wird " + integerText(n) + std::string(" (andere Parität als m), "_cp437);
   switch (refusal.rule) {
     case MNRule::decimalNumbers:
-      text = "zwei Dezimalzahlen, etwa 19,6 oder 19 6";
+      text = "zwei Zahlen, durch Komma oder Leerzeichen getrennt";
       break;
     case MNRule::wholeM:
       text = "m muss ganz sein";
@@ -53,7 +65,7 @@ std::string mnRefusal(const MNRefusal& refusal) {
               (refusal.nMoved ? ": Teiler " : " haben den gemeinsamen Teiler ") + std::to_string(refusal.commonFactor);
       break;
   }
-  return std::string("Ungültige Werte m,n: "_cp437) + text;
+  return brokenAtWord(std::string("Ungültige Werte m,n: "_cp437) + text);
 }
 
 // As printNumber writes it.
@@ -68,14 +80,30 @@ std::string tripleText(const Triple& triple) {
 
 EntryAnswer answerWithTriple(Triple triple, std::string beforeZone = {}) {
   std::string shown = tripleText(triple);
-  return {std::move(triple), std::move(beforeZone), std::move(shown), {}};
+  return {std::move(triple), std::move(beforeZone), std::move(shown), {}, {}};
+}
+
+// What was drawn and why, where the rules changed what was typed; at most 74 characters, within row 28.
+std::string changedMN(const RuledMN& ruled) {
+  const MNChanges& changes = ruled.changes;
+  std::vector<std::string> reasons;
+  if (changes.mHeld) reasons.push_back("m " + mHeldReason(ruled.entry.m));
+  if (changes.nLowered) reasons.emplace_back("n kleiner als m");
+  if (changes.nRounded) reasons.emplace_back("n gerundet");
+  if (changes.nParity) reasons.emplace_back("n hat die andere Parität als m"_cp437);
+  if (reasons.empty()) return {};
+  std::string note = "m,n = " + integerText(ruled.entry.m) + "," + integerText(ruled.entry.n) + ": " + reasons.front();
+  for (std::size_t i = 1; i < reasons.size(); ++i) note += ", " + reasons[i];
+  return note;
 }
 
 Answer answerToMN(std::string_view m, std::string_view n) {
   const auto entry = mnOf(m, n);
   if (const auto* refusal = std::get_if<MNRefusal>(&entry)) return EntryRefusal{mnRefusal(*refusal)};
-  const MN& mn = std::get<MN>(entry);
-  return answerWithTriple(tripleOfMN(mn), numberText(mn.m) + numberText(mn.n));
+  const RuledMN& ruled = std::get<RuledMN>(entry);
+  EntryAnswer answer = answerWithTriple(tripleOfMN(ruled.entry), numberText(ruled.entry.m) + numberText(ruled.entry.n));
+  answer.note = changedMN(ruled);
+  return answer;
 }
 
 std::string numbersText(const Triple& triple) {
@@ -96,7 +124,7 @@ Answer answerToABC(const std::vector<std::string_view>& numbers) {
   if (numbers.size() == 3) entry = tripleOfABC(numbers[0], numbers[1], numbers[2]);
   if (!entry) return EntryRefusal{std::string(tripleRefusal)};
   if (entry->commonFactor == 1) return answerWithTriple(primitiveTriple(*entry));
-  return EntryAnswer{primitiveTriple(*entry), {}, {}, reductionText(*entry)};
+  return EntryAnswer{primitiveTriple(*entry), {}, {}, reductionText(*entry), {}};
 }
 
 // One whole number; any other lone number is refused as an m,n, which needs two.

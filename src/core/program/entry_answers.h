@@ -10,12 +10,14 @@
 #include "triples/triple.h"
 
 // What the row shows of an accepted entry before its "? ": m and n, the next zone, then the triple;
-// or, for a triple with a common factor, how it was reduced, alone in the message colour.
+// or, for a triple with a common factor, how it was reduced, alone in the message colour. `note`, for
+// the row above, says how the rules changed a typed m,n.
 struct EntryAnswer {
   Triple triple;
   std::string beforeZone;
   std::string afterZone;
   std::string reduction;
+  std::string note;
 };
 
 // The line that says why an entry is refused, which names the rule it breaks.

@@ -77,15 +77,20 @@ std::vector<std::string_view> entryNumbers(std::string_view line) {
   }
 }
 
-std::variant<MN, MNRefusal> mnOf(std::string_view m, std::string_view n) {
+std::variant<RuledMN, MNRefusal> mnOf(std::string_view m, std::string_view n) {
   const auto typedM = decimalNumber(m);
   const auto typedN = decimalNumber(n);
   if (!typedM || !typedN) return MNRefusal{MNRule::decimalNumbers, {}};
   const MN entry = clampedWithParity({*typedM, *typedN});
-  const auto rule = brokenRule(entry);
-  if (!rule) return entry;
-  MNRefusal refusal{*rule, entry};
   const double roundedN = std::round(*typedN);
+  const bool mHeld = entry.m != *typedM;
+  const auto rule = brokenRule(entry);
+  if (!rule) {
+    const bool nLowered = *typedN > entry.m;
+    return RuledMN{entry, {mHeld, nLowered, !nLowered && roundedN != *typedN, !nLowered && entry.n != roundedN}};
+  }
+  MNRefusal refusal{*rule, entry};
+  refusal.mHeld = mHeld;
   refusal.nMoved = entry.n != roundedN && *rule != MNRule::wholeM && (*rule != MNRule::nAtLeastOne || roundedN >= 1);
   if (*rule == MNRule::coprime) {
     refusal.commonFactor = std::gcd(static_cast<long long>(entry.m), static_cast<long long>(entry.n));

@@ -29,18 +29,34 @@ enum class MNRule {
   coprime,         // m and n have no common factor
 };
 
+// What the rules changed of the typed m and n, so that the entry can say so.
+struct MNChanges {
+  bool mHeld = false;     // m below 2 became 2, or m above 100 became 100
+  bool nLowered = false;  // n above m became m - 1
+  bool nRounded = false;  // n was not whole
+  bool nParity = false;   // n, rounded, moved to the other parity than m
+};
+
+// m and n as the rules made them, and what they changed.
+struct RuledMN {
+  MN entry;
+  MNChanges changes;
+};
+
 struct MNRefusal {
   MNRule rule;
   // m and n as the rules made them; `commonFactor` for a refusal by coprime.
   MN entry;
   long long commonFactor = 1;
+  // m was held within 2 to 100.
+  bool mHeld = false;
   // n was moved to the other parity than m (or rounded), so that the rule it breaks is the parity's.
   bool nMoved = false;
 };
 
 // m is held within 2 to 100, an n above m becomes m - 1, and n is rounded to the other parity than m;
 // the entry is refused unless they then make a primitive triple.
-std::variant<MN, MNRefusal> mnOf(std::string_view m, std::string_view n);
+std::variant<RuledMN, MNRefusal> mnOf(std::string_view m, std::string_view n);
 // m² - n², 2mn, m² + n², the legs in order.
 Triple tripleOfMN(MN entry);
 

@@ -15,4 +15,7 @@ struct ProgramState {
   char currentCommand = 'E';
   // The screen shows Z's branches, so that Z goes back to the drawing.
   bool branchesShown = false;
+  // The page of I or Z on the screen, and whether the last key was Enter, which shows their next page.
+  int page = 0;
+  bool nextPage = false;
 };

@@ -32,26 +32,29 @@ static_assert(entryCells - prompt.size() == entryRoom, "the line's room is what 
 constexpr std::string_view fullNote =
     "Eingabe voll (127 Zeichen). Tiefere Tripel über ihren Weg: N, dann A, S und D"_cp437;
 
-// Row 28 under the note of a full entry, kept to be put back when the entry ends: it may hold the
-// letters of the last drawing.
-class FullNote {
+// Row 28 under a note of the entry, kept to be put back when the entry ends: it may hold the letters of
+// the last drawing or the last lines of a page.
+class RowNote {
  public:
-  void show(Screen& screen) {
-    if (saved_) return;
-    saved_.emplace();
-    std::copy_n(rowPixels(screen), saved_->pixels.size(), saved_->pixels.begin());
-    std::copy_n(rowCells(screen), saved_->cells.size(), saved_->cells.begin());
+  // Over the row as it was, so that nothing of an earlier note stays.
+  void show(Screen& screen, std::string_view note) {
+    if (saved_) {
+      putBack(screen);
+    } else {
+      saved_.emplace();
+      std::copy_n(rowPixels(screen), saved_->pixels.size(), saved_->pixels.begin());
+      std::copy_n(rowCells(screen), saved_->cells.size(), saved_->cells.begin());
+    }
     const TextCursor cursor = screen.textCursor;
     const int colour = screen.textColour;
-    printAt(screen, noteRow, 1, messageColour, fullNote);
+    printAt(screen, noteRow, 1, messageColour, note);
     setColour(screen, colour);
     screen.textCursor = cursor;
   }
 
   void restore(Screen& screen) {
     if (!saved_) return;
-    std::copy(saved_->pixels.begin(), saved_->pixels.end(), rowPixels(screen));
-    std::copy(saved_->cells.begin(), saved_->cells.end(), rowCells(screen));
+    putBack(screen);
     saved_.reset();
   }
 
@@ -60,6 +63,11 @@ class FullNote {
     std::array<std::uint8_t, cellHeight * frameWidth> pixels;
     std::array<TextCell, textColumns> cells;
   };
+
+  void putBack(Screen& screen) const {
+    std::copy(saved_->pixels.begin(), saved_->pixels.end(), rowPixels(screen));
+    std::copy(saved_->cells.begin(), saved_->cells.end(), rowCells(screen));
+  }
 
   static std::uint8_t* rowPixels(Screen& screen) {
     return screen.frame.pixels.data() + (noteRow - 1) * cellHeight * frameWidth;
@@ -92,7 +100,7 @@ void showMessage(Screen& screen, std::string_view message) {
 }
 
 // The keys of the entry until Enter, echoed after the prompt; nothing when Esc cancels it.
-std::optional<TypedEntry> typeEntry(Screen& screen, Host& host, FullNote& note) {
+std::optional<TypedEntry> typeEntry(Screen& screen, Host& host, RowNote& note) {
   printText(screen, prompt);
   const TextCursor start = screen.textCursor;
   TypedEntry typed;
@@ -108,7 +116,7 @@ std::optional<TypedEntry> typeEntry(Screen& screen, Host& host, FullNote& note) 
         typed.takeBack();
         break;
       case LineKey::Kind::character:
-        if (!typed.take(key.character)) note.show(screen);
+        if (!typed.take(key.character)) note.show(screen, fullNote);
         break;
     }
     std::string echo = typed.echo();
@@ -135,7 +143,7 @@ void showAnswer(Screen& screen, const EntryAnswer& answer, std::size_t echoed) {
 }
 
 // The entry from its prompt to the "? " after its answer.
-std::optional<Triple> askForTriple(Screen& screen, Host& host, FullNote& note) {
+std::optional<Triple> askForTriple(Screen& screen, Host& host, RowNote& note, ShownPage& shown) {
   blankRow(screen, entryRow, 78);
   const auto typed = typeEntry(screen, host, note);
   if (!typed) {
@@ -144,7 +152,7 @@ std::optional<Triple> askForTriple(Screen& screen, Host& host, FullNote& note) {
   }
   auto answer = answerTo(*typed);
   if (const auto* pick = std::get_if<EntryPick>(&answer)) {
-    PickedTriple picked = pickTripleWith(screen, host, pick->number);
+    PickedTriple picked = pickTripleWith(screen, host, pick->number, shown);
     if (!picked.refusal.empty()) showMessage(screen, picked.refusal);
     return std::move(picked.triple);
   }
@@ -154,6 +162,7 @@ std::optional<Triple> askForTriple(Screen& screen, Host& host, FullNote& note) {
   }
   EntryAnswer& accepted = std::get<EntryAnswer>(answer);
   showAnswer(screen, accepted, typed->echo().size());
+  if (!accepted.note.empty()) note.show(screen, accepted.note);
   // The number asked for here is not used; Enter goes on, Esc cancels.
   if (!inputLine(screen, host, "? "_cp437)) {
     clearEntry(screen);
@@ -164,9 +173,9 @@ std::optional<Triple> askForTriple(Screen& screen, Host& host, FullNote& note) {
 
 }  // namespace
 
-std::optional<Triple> enterTriple(Screen& screen, Host& host) {
-  FullNote note;
-  auto triple = askForTriple(screen, host, note);
+std::optional<Triple> enterTriple(Screen& screen, Host& host, ShownPage& shown) {
+  RowNote note;
+  auto triple = askForTriple(screen, host, note, shown);
   note.restore(screen);
   return triple;
 }

@@ -17,7 +17,9 @@
 #include <boost/multiprecision/miller_rabin.hpp>
 
 #include "triples/modular_rings.h"
+#include "triples/perfect_power.h"
 #include "triples/pollard_brent.h"
+#include "triples/quadratic_sieve.h"
 
 namespace {
 
@@ -86,10 +88,21 @@ std::optional<Whole> withoutSmallPrimes(const Whole& n, WorkBudget& budget, std:
   return rest;
 }
 
+// Pollard-Brent's part past 2^64: enough for primes of about 6 digits, which it finds sooner than the
+// sieve; the sieve's cost hardly depends on the size of the primes.
+constexpr std::uint64_t wideRhoWork = 4'000;
+
+bool isWord(const Wide& n) { return n <= std::numeric_limits<std::uint64_t>::max(); }
+
+// Below 2^64 the work is sure to end soon, so only the hook can stop it.
+bool spendOn(const Wide& n, std::uint64_t units, WorkBudget& budget) {
+  return isWord(n) ? budget.spendPastLimit(units) : budget.spend(units);
+}
+
 // A divisor of n above 1 and below n, or n itself when it is prime; nothing once the budget ends. n has
-// no factor below trialLimit.
+// no factor below trialLimit, and is no perfect power.
 std::optional<Wide> divisorOrPrime(const Wide& n, WorkBudget& budget) {
-  if (n <= std::numeric_limits<std::uint64_t>::max()) {
+  if (isWord(n)) {
     const auto word = n.convert_to<std::uint64_t>();
     if (word < std::uint64_t{trialLimit} * trialLimit || isPrimeWord(word, budget)) return n;
     const auto found = pollardBrent(Montgomery64(word), [&](std::uint64_t units) { return budget.spendPastLimit(units); });
@@ -99,22 +112,38 @@ std::optional<Wide> divisorOrPrime(const Wide& n, WorkBudget& budget) {
   // The test's powers: a Fermat test and the trials, a squaring or less per bit each.
   if (!budget.spend((wideTrials + 1) * (msb(n) + 1))) return std::nullopt;
   if (isProbablePrime(n)) return n;
-  return pollardBrent(WideRing(n), [&](std::uint64_t units) { return budget.spend(units); });
+  std::uint64_t rhoLeft = wideRhoWork;
+  const auto found = pollardBrent(WideRing(n), [&](std::uint64_t units) {
+    rhoLeft -= std::min(rhoLeft, units);
+    return rhoLeft > 0 && budget.spend(units);
+  });
+  if (found) return found;
+  if (!budget.spend(0)) return std::nullopt;
+  const auto divisor = quadraticSieveDivisor(Whole(n), budget);
+  if (!divisor) return std::nullopt;
+  return Wide(*divisor);
 }
 
+// Each pending number with the times it divides n: a perfect power r^k puts r there k times as often.
 bool split(const Wide& n, WorkBudget& budget, std::vector<Whole>& primes) {
-  std::vector<Wide> pending{n};
+  std::vector<std::pair<Wide, int>> pending{{n, 1}};
   while (!pending.empty()) {
-    const Wide rest = pending.back();
+    const auto [rest, times] = pending.back();
     pending.pop_back();
     if (rest == 1) continue;
+    // Roots by Newton's iteration, a few divisions per exponent below 14.
+    if (!spendOn(rest, 16, budget)) return false;
+    if (const auto power = perfectPower(Whole(rest), trialLimit)) {
+      pending.emplace_back(Wide(power->root), times * power->exponent);
+      continue;
+    }
     const auto divisor = divisorOrPrime(rest, budget);
     if (!divisor) return false;
     if (*divisor == rest) {
-      primes.emplace_back(rest);
+      primes.insert(primes.end(), times, Whole(rest));
     } else {
-      pending.push_back(*divisor);
-      pending.push_back(rest / *divisor);
+      pending.emplace_back(*divisor, times);
+      pending.emplace_back(rest / *divisor, times);
     }
   }
   return true;

@@ -31,7 +31,8 @@ struct Factorization {
 inline constexpr int maxFactorDigits = 40;
 
 // The primes of n: below 2^64 always, past the budget's limit if need be; above it when trial
-// division, Pollard-Brent and a Miller-Rabin test find them within the budget.
+// division, exact roots, Pollard-Brent, the quadratic sieve and a Miller-Rabin test find them within the
+// budget, which every n below 10^40 leaves mostly unspent.
 Factorization factor(const Whole& n, WorkBudget& budget);
 // The primes of the product of `parts`, each factored in turn with the one budget; the first part not
 // factored gives the status.

@@ -3,7 +3,10 @@
 
 #include "triples/triple_facts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <utility>
 
 #include "triples/price_path.h"
@@ -16,6 +19,20 @@ Side sideDividedBy(const Triple& triple, unsigned divisor) {
   if (integer_modulus(triple.a, divisor) == 0) return Side::oddLeg;
   if (integer_modulus(triple.b, divisor) == 0) return Side::evenLeg;
   return Side::hypotenuse;
+}
+
+// A double of each leg is fine for two decimals of an angle, but a leg may be past a double's range:
+// both lose the same low bits first.
+int angleHundredthsOpposite(const Whole& leg, const Whole& other) {
+  const std::size_t bits = msb(std::max(leg, other));
+  const std::size_t dropped = bits > 62 ? bits - 62 : 0;
+  const double radians = std::atan2(static_cast<double>(leg >> dropped), static_cast<double>(other >> dropped));
+  return static_cast<int>(std::lround(radians * 18000 / std::numbers::pi));
+}
+
+FourDecimals fourDecimals(const Whole& numerator, const Whole& denominator) {
+  const Whole scaled = numerator * 10000;
+  return {(2 * scaled + denominator) / (2 * denominator), scaled % denominator == 0};
 }
 
 }  // namespace
@@ -42,6 +59,16 @@ std::optional<TripleFacts> tripleFacts(const Triple& triple) {
   facts.area = t.a * t.b / 2;
   facts.perimeter = t.a + t.b + t.c;
   facts.inradius = pair->n * (pair->m - pair->n);
+  // Differences, which cost less than the squares they equal.
+  facts.overOddLeg = t.c - t.a;
+  facts.overEvenLeg = t.c - t.b;
+  facts.oddAngleHundredths = angleHundredthsOpposite(t.a, t.b);
+  facts.pointX = fourDecimals(t.a, t.c);
+  facts.pointY = fourDecimals(t.b, t.c);
+  facts.halfAngleTangent = fourDecimals(pair->n, pair->m);
+  const bool oddShorter = oddLegShorter(*pair);
+  facts.stepMatrices = {oddShorter ? BerggrenMatrix::a : BerggrenMatrix::c, BerggrenMatrix::b,
+                        oddShorter ? BerggrenMatrix::c : BerggrenMatrix::a};
   return facts;
 }
 

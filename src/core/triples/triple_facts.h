@@ -23,6 +23,22 @@ struct Neighbour {
   MnRule rule = MnRule::twoMPlusN;
 };
 
+// The tree's matrices on the column (a, b, c), a the odd leg, by their names in Berggren's naming.
+// Barning's and Hall's U, A and D are Berggren's A, B and C.
+enum class BerggrenMatrix { a, b, c };
+using Matrix = std::array<std::array<int, 3>, 3>;
+inline constexpr std::array<Matrix, 3> berggrenMatrices{{
+    {{{1, -2, 2}, {2, -1, 2}, {2, -2, 3}}},
+    {{{1, 2, 2}, {2, 1, 2}, {2, 2, 3}}},
+    {{{-1, 2, 2}, {-2, 1, 2}, {-2, 2, 3}}},
+}};
+
+// A fraction to four decimals, rounded half up, and whether that is its exact value.
+struct FourDecimals {
+  Whole tenThousandths;
+  bool exact = true;
+};
+
 struct TripleFacts {
   Triple triple;  // odd leg first, as the screen writes it: a odd, b even
   EuclidPair pair;
@@ -37,6 +53,17 @@ struct TripleFacts {
   Whole area;  // ab / 2, divisible by 6
   Whole perimeter;
   Whole inradius;  // n(m - n)
+  Whole overOddLeg;  // c - a = 2n²
+  Whole overEvenLeg;  // c - b = (m - n)²
+  // The angle opposite the odd leg, in hundredths of a degree; the one opposite the even leg is the rest
+  // of 90°, and the angle at the origin of the point (a/c, b/c) on the unit circle.
+  int oddAngleHundredths = 0;
+  FourDecimals pointX;  // a/c
+  FourDecimals pointY;  // b/c
+  FourDecimals halfAngleTangent;  // n/m = tan(θ/2), θ the angle at the origin
+  // The matrix each of the steps A, S and D applies: S always B; A keeps c - b and D makes c - a the
+  // child's c - b for the shorter leg, so A is A where the odd leg is the shorter, and C otherwise.
+  std::array<BerggrenMatrix, 3> stepMatrices{};
 };
 
 // Nothing unless `triple`, its legs in either order, is primitive and Pythagorean.

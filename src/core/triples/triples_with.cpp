@@ -100,7 +100,8 @@ EuclidPair TriplesWith::pairAt(std::uint64_t index) const {
 TriplesStatus TriplesWith::find(const Whole& n, WorkBudget& budget) {
   if (n == 1) return TriplesStatus::noneForOne;
   if (integer_modulus(n, 4) == 2) return TriplesStatus::noneTwoModFour;
-  const Factorization factors = factor(n, budget);
+  factors_ = factor(n, budget);
+  const Factorization& factors = factors_;
   if (factors.status != FactorStatus::factored) return failure(budget);
   // An odd leg n is (m + n)(m - n), an even one 2mn; either way each prime power goes whole to one
   // factor, since the two are coprime. Swapping the factors gives the same triple.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "triples/euclid_pair.h"
+#include "triples/factor.h"
 #include "triples/run_path.h"
 #include "triples/work_budget.h"
 
@@ -51,6 +52,8 @@ class TriplesWith {
   TriplesStatus status() const { return status_; }
   TripleOrder order() const { return order_; }
   std::uint64_t count() const { return hypotenuseCount_ + legCount_; }
+  // The primes of n, once found.
+  const Factorization& factors() const { return factors_; }
 
   // The rows from index `first` on, at most `count` of them.
   std::vector<TripleWith> rows(std::uint64_t first, std::size_t count) const;
@@ -65,6 +68,7 @@ class TriplesWith {
   TripleOrder order_ = TripleOrder::byHypotenuse;
   std::uint64_t hypotenuseCount_ = 0;
   std::uint64_t legCount_ = 0;
+  Factorization factors_;
   // m + ni for each prime power of n, when n is a hypotenuse.
   std::vector<EuclidPair> gaussianPowers_;
   // The prime powers of n, or of n / 2 when n is even.

@@ -35,5 +35,6 @@ class WorkBudget {
   bool interrupted_ = false;
 };
 
-// About one second of the hardest work, factoring a number of 40 digits, on the development machine.
+// About one second of the sieve's work in the page, the slowest host, and half that natively. A number
+// below 10^40 takes an eighth of it or less.
 inline constexpr std::uint64_t oneSecondOfWork = 5'000'000;

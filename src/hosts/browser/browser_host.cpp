@@ -14,7 +14,8 @@
 
 #include "hosts/browser/address_script.h"
 #include "hosts/browser/page_keys.h"
-#include "hosts/browser/picture_script.h"
+#include "pages/picture_script.h"
+#include "pages/shown_page.h"
 #include "hosts/common/date_text.h"
 #include "hosts/common/report.h"
 #include "hosts/common/text_lines.h"
@@ -29,8 +30,6 @@ namespace {
 // A long drawing gives the browser a turn about once per animation frame, so keys arrive and the canvas updates.
 constexpr double yieldInterval = 16;
 constexpr double millisecondsPerTick = 1000 / ticksPerSecond;
-// What a stopped program reads until it returns: it leaves any entry and stops any walk.
-const std::string escapeKey = "\x1b";
 
 // An address that spells out its longest way must be typed whole: "N", the letters and two Enters.
 static_assert(maxAddressLetters + 3 < mostTypedKeys, "the longest address fits the keys typed of it");
@@ -76,10 +75,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* quolvane_paperFrame() {
   return page ? page->paperFrame() : nullptr;
 }
 
+// The QR code asks for the triple's form of the address, which may be shorter than its letters.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quolvane_tripleAddress() {
+  return page ? page->tripleAddress().c_str() : "";
+}
+
 void BrowserHost::run() {
   page = this;
-  typeAddress();
-  Program::Start start = Program::Start::withTitle;
+  Program::Start start = typeAddress() ? Program::Start::afterTitle : Program::Start::withTitle;
   for (;;) {
     program_ = std::make_unique<Program>(*this);
     program_->run(start);
@@ -94,27 +97,28 @@ void BrowserHost::run() {
   }
 }
 
-void BrowserHost::typeAddress() {
+bool BrowserHost::typeAddress() {
   auto script = addressScript();
-  if (!script) return;
+  // An address with nothing after #keys= is a plain visit.
+  if (!script || script->empty()) return false;
   const AddressCheck check = checkAddressScript(*script);
   if (check.error) {
+    const ScriptError& error = *check.error;
     std::fprintf(stderr, "%s\n",
-                 oneLine("#keys ignored, bad key script: " + check.error->message +
-                         "; correct it or remove it from the address")
+                 oneLine("#keys ignored, bad key script: " + error.message + "; correct it or remove it from the address")
                      .c_str());
-    return;
+    quolvane_showBadAddress(static_cast<int>(error.fault), error.subject.c_str(), static_cast<double>(error.at));
+    return false;
   }
   if (check.keys > mostTypedKeys) quolvane_showLeftOut(static_cast<double>(mostTypedKeys));
   replay_.emplace(std::move(*script));
+  return true;
 }
 
-const std::string& BrowserHost::pictureAddress() {
-  const ProgramState& state = program_->state;
-  if (!pictureAddress_ || pictureAddress_->mode != state.mode || pictureAddress_->triple != state.triple) {
-    pictureAddress_ = PictureAddress{state.mode, state.triple, pictureScript(state.mode, state.triple)};
-  }
-  return pictureAddress_->script;
+const std::string& BrowserHost::pageAddress() {
+  const ShownPage& shown = program_->shown;
+  if (!pageAddress_ || pageAddress_->page != shown) pageAddress_ = PageAddress{shown, shownPageKeys(shown)};
+  return pageAddress_->script;
 }
 
 void BrowserHost::startAfresh(Program::Start start) {
@@ -127,6 +131,11 @@ void BrowserHost::startAfresh(Program::Start start) {
 const std::uint8_t* BrowserHost::paperFrame() {
   frameToRgba(program_->screen.frame, paperPalette(), paperRgba_.data());
   return paperRgba_.data();
+}
+
+const std::string& BrowserHost::tripleAddress() {
+  tripleAddress_ = shownPageTripleKeys(program_->shown);
+  return tripleAddress_;
 }
 
 BrowserHost::TypedKey BrowserHost::typeIn(std::string key) {
@@ -190,11 +199,10 @@ bool BrowserHost::stopped() { return nextStart_.has_value(); }
 
 bool BrowserHost::keyWaiting() {
   scriptEndingKey_.reset();
-  return stopped() || userKeyWaiting() || (replay_ && replay_->typing.keyWaiting());
+  return userKeyWaiting() || (replay_ && replay_->typing.keyWaiting());
 }
 
 std::string BrowserHost::readKey() {
-  if (stopped()) return escapeKey;
   if (scriptEndingKey_) return *std::exchange(scriptEndingKey_, std::nullopt);
   if (userKeyWaiting()) {
     std::string key = std::move(typedKeys_.front());
@@ -208,16 +216,16 @@ std::string BrowserHost::readKey() {
 }
 
 // The address and the text rows follow only once the address's own script has been typed. The help
-// page and the entries leave the triple and the mode as they were, so the address keeps the last
-// picture's script there.
+// page and the entries stay out of the history: the address keeps the page before them.
 void BrowserHost::waitForKey() {
   if (keyWaiting() || (replay_ && replay_->typing.pressNextGroup())) return;
   replay_.reset();
-  // The page hears of every wait, the picture changed or not: the first after a load, Back or Forward
-  // takes the history entry's place, and an address the browser refused is set again.
-  quolvane_showAddress(pictureAddress().c_str());
+  // The page hears of every other wait, the page changed or not: the first after a load, Back or
+  // Forward takes the history entry's place, and an address the browser refused is set again.
+  const ShownPage& shown = program_->shown;
+  if (shown.kind != ShownPage::Kind::help && !shown.entryWaits) quolvane_showAddress(pageAddress().c_str());
   showText();
-  while (!keyWaiting()) {
+  while (!stopped() && !keyWaiting()) {
     show(PageState::waiting);
     quolvane_waitForKey();
   }
@@ -226,7 +234,6 @@ void BrowserHost::waitForKey() {
 }
 
 void BrowserHost::pause(double ticks) {
-  if (stopped()) return;
   show(PageState::pausing);
   emscripten_sleep(static_cast<unsigned>(ticks * millisecondsPerTick));
 }

@@ -8,7 +8,7 @@ mergeInto(LibraryManager.library, {
   },
   quolvane_showFrame: function (rgbaPointer, state) {
     quolvaneScreen.show(rgbaPointer, state);
-    if (state === 3) quolvaneKeyboard.stop();
+    if (state === quolvanePageState.ended) quolvaneKeyboard.stop();
   },
   quolvane_showText: function (rows) {
     quolvaneText.show(UTF8ToString(rows));
@@ -23,6 +23,9 @@ mergeInto(LibraryManager.library, {
   },
   quolvane_copyAddressScript: function (to, size) {
     stringToUTF8(quolvaneAddress.script(), to, size);
+  },
+  quolvane_showBadAddress: function (fault, subject, at) {
+    quolvaneAddress.showBad(fault, UTF8ToString(subject), at);
   },
   quolvane_showLeftOut: function (count) {
     quolvaneKeyboard.leftOut(count);

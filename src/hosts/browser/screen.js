@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// PageState of page_imports.h, by name and in its order.
+var quolvanePageState = Object.freeze({ running: 0, pausing: 1, waiting: 2, ended: 3 });
+
 // The canvas. A frame handed over is painted at the next animation frame, so at most once per frame,
 // into the 640 x 480 frame canvas (#frame, not shown) and from there onto the screen canvas, whose
 // pixels are the device's: at a whole factor pixel for pixel, or blended, at the next whole factor
 // scaled down smoothly, as layout.js fits it. Its data-state tells what the program does: running,
 // pausing, waiting (for a key) or ended.
 var quolvaneScreen = (function () {
-  const stateNames = ['running', 'pausing', 'waiting', 'ended'];
+  const stateNames = Object.keys(quolvanePageState);
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
   const frame = document.getElementById('frame');

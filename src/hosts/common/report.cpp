@@ -28,3 +28,8 @@ std::string oneLine(std::string_view text) {
   }
   return shown;
 }
+
+void report(std::ostream& err, std::string_view line) {
+  const std::string whole = "quolvane: " + oneLine(line) + '\n';
+  err.write(whole.data(), static_cast<std::streamsize>(whole.size()));
+}

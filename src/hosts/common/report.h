@@ -12,5 +12,6 @@
 // command.
 std::string oneLine(std::string_view text);
 
-// A line for the user on stderr: every one starts with the program's name.
-inline void report(std::ostream& err, std::string_view line) { err << "quolvane: " << oneLine(line) << '\n'; }
+// A line for the user on stderr: every one starts with the program's name. It goes out in one write,
+// so that the lines of two runs that share stderr never mix.
+void report(std::ostream& err, std::string_view line);

@@ -4,6 +4,7 @@
 #include "hosts/headless/headless_host.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "hosts/headless/frame_files.h"
 #include "screen/screen.h"
@@ -24,24 +25,25 @@ HeadlessHost::HeadlessHost(KeyScriptReader& script, std::string dateText, double
       frames_(std::move(frames)) {}
 
 void HeadlessHost::present(const Screen& screen) {
+  screen_ = &screen;
   if (frames_) writeFrame(screen);
 }
 
 void HeadlessHost::writeFrame(const Screen& screen) {
   const auto stem = frameStem(framesWritten_ + 1);
-  if (!stem) throw HeadlessStop{HeadlessStop::Reason::tooManyFrames, {}};
+  if (!stem) return stopWith({HeadlessStop::Reason::tooManyFrames, {}});
   ++framesWritten_;
   const std::string path = frames_->path + "/" + *stem;
   auto failure = writePngFile(path + ".png", screen.frame, frames_->style);
   if (!failure) failure = writeTextFile(path + ".txt", screen.text);
-  if (failure) throw HeadlessStop{HeadlessStop::Reason::outputFailed, *failure};
+  if (failure) stopWith({HeadlessStop::Reason::outputFailed, *failure});
 }
 
 bool HeadlessHost::keyWaiting() { return typing_.keyWaiting(); }
 
 std::string HeadlessHost::readKey() {
   if (!typing_.keyWaiting()) {
-    if (++emptyPolls_ >= walkLimit_) throw HeadlessStop{HeadlessStop::Reason::walkLimit, {}};
+    if (++emptyPolls_ >= walkLimit_) stopWith({HeadlessStop::Reason::walkLimit, {}});
     return {};
   }
   emptyPolls_ = 0;
@@ -53,15 +55,22 @@ void HeadlessHost::waitForKey() {
   if (!typing_.keyWaiting() && !typing_.pressNextGroup()) endOfScript();
 }
 
-void HeadlessHost::endOfScript() const {
+void HeadlessHost::endOfScript() {
   const auto& error = script_.error();
-  if (!error) throw HeadlessStop{HeadlessStop::Reason::scriptEnded, {}};
-  const auto reason = error->unreadable ? HeadlessStop::Reason::unreadableScript : HeadlessStop::Reason::badScript;
-  throw HeadlessStop{reason, error->message};
+  if (!error) return stopWith({HeadlessStop::Reason::scriptEnded, {}});
+  const auto reason = error->fault == ScriptFault::unreadable ? HeadlessStop::Reason::unreadableScript : HeadlessStop::Reason::badScript;
+  stopWith({reason, error->message});
+}
+
+void HeadlessHost::stopWith(HeadlessStop stop) {
+  stop_ = std::move(stop);
+  if (screen_) stoppedPicture_ = ShownPicture{screen_->frame, screen_->text};
 }
 
 void HeadlessHost::pause(double) {}
 
 std::string HeadlessHost::dateText() { return dateText_; }
+
+bool HeadlessHost::stopped() { return stop_.has_value(); }
 
 bool HeadlessHost::scriptKeysUnread() const { return typing_.keysLeft() || script_.error(); }

@@ -10,8 +10,9 @@
 #include "hosts/common/script_typing.h"
 #include "hosts/native/frame_png.h"
 #include "platform/host.h"
+#include "screen/frame.h"
 
-// Ends a headless run from inside the program; the session catches it.
+// Why the host stopped a headless run; the session reports it.
 struct HeadlessStop {
   enum class Reason { scriptEnded, walkLimit, outputFailed, tooManyFrames, badScript, unreadableScript } reason;
   std::string detail;
@@ -29,8 +30,16 @@ inline constexpr int mostFrames = 999999;
 // The name of frame `number`, without its extension; nothing past mostFrames.
 std::optional<std::string> frameStem(int number);
 
+// The frame and the text cells the host was last presented, kept when it stops.
+struct ShownPicture {
+  Frame frame;
+  TextShadow text;
+};
+
 // Plays a key script: the next group is pressed whenever the program waits and no key waits.
-// Pauses take no time. The script is read as it is typed, so its length costs no memory.
+// Pauses take no time. The script is read as it is typed, so its length costs no memory. It stops the
+// program at the end of the script, at the walk limit, or when a frame cannot be written, and keeps
+// the picture of that wait, whatever the program paints on its way out.
 class HeadlessHost final : public Host {
  public:
   HeadlessHost(KeyScriptReader& script, std::string dateText, double walkLimit, std::optional<FrameFolder> frames);
@@ -41,12 +50,17 @@ class HeadlessHost final : public Host {
   void waitForKey() override;
   void pause(double ticks) override;
   std::string dateText() override;
+  bool stopped() override;
 
   bool scriptKeysUnread() const;
+  const std::optional<HeadlessStop>& stop() const { return stop_; }
+  // The picture of the wait where the host stopped; nothing when the program ended by itself.
+  const std::optional<ShownPicture>& stoppedPicture() const { return stoppedPicture_; }
 
  private:
   void writeFrame(const Screen& screen);
-  [[noreturn]] void endOfScript() const;
+  void endOfScript();
+  void stopWith(HeadlessStop stop);
 
   KeyScriptReader& script_;
   ScriptTyping typing_;
@@ -55,4 +69,7 @@ class HeadlessHost final : public Host {
   double emptyPolls_ = 0;
   std::optional<FrameFolder> frames_;
   int framesWritten_ = 0;
+  const Screen* screen_ = nullptr;
+  std::optional<HeadlessStop> stop_;
+  std::optional<ShownPicture> stoppedPicture_;
 };

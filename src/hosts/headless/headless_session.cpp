@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <sstream>
 
@@ -18,6 +17,7 @@
 #include "hosts/common/report.h"
 #include "hosts/common/text_lines.h"
 #include "hosts/headless/frame_files.h"
+#include "hosts/headless/frames_folder.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/output_file.h"
 #include "screen/screen.h"
@@ -62,21 +62,24 @@ RunEnd stopped(const HeadlessStop& stop, const HeadlessHost& host, const std::st
 
 // Runs the program until Q, the end of the script, the walk limit or a failure.
 RunEnd play(Program& program, HeadlessHost& host, const std::string& scriptName, std::ostream& err) {
-  try {
-    program.run();
-  } catch (const HeadlessStop& stop) {
-    return stopped(stop, host, scriptName, err);
-  }
+  program.run();
+  if (const auto& stop = host.stop()) return stopped(*stop, host, scriptName, err);
   return {exitDone, true};
+}
+
+// What the run leaves: the picture of the wait where the host stopped it, or the screen after Q.
+ShownPicture lastPicture(const Program& program, const HeadlessHost& host) {
+  if (const auto& picture = host.stoppedPicture()) return *picture;
+  return {program.screen.frame, program.screen.text};
 }
 
 PictureStyle pictureStyle(const HeadlessOptions& options) { return {options.scale, options.paper}; }
 
 // Both outputs are tried, so one that fails doesn't cost the other.
-int writeOutputs(const HeadlessOptions& options, const Screen& screen, std::ostream& err) {
+int writeOutputs(const HeadlessOptions& options, const ShownPicture& picture, std::ostream& err) {
   const std::optional<std::string> failures[] = {
-      options.pngFile ? writePngFile(*options.pngFile, screen.frame, pictureStyle(options)) : std::nullopt,
-      options.textFile ? writeTextFile(*options.textFile, screen.text) : std::nullopt,
+      options.pngFile ? writePngFile(*options.pngFile, picture.frame, pictureStyle(options)) : std::nullopt,
+      options.textFile ? writeTextFile(*options.textFile, picture.text) : std::nullopt,
   };
   int status = exitDone;
   for (const auto& failure : failures) {
@@ -97,34 +100,24 @@ std::optional<int> openedKeysFile(const std::string& path, std::ostream& err) {
   return std::nullopt;
 }
 
-// A new or empty folder: frames of an earlier run must not mix in, and no file of the user's is removed.
-std::optional<int> framesFolderProblem(const HeadlessOptions& options, std::ostream& err) {
-  if (!options.framesDirectory) return std::nullopt;
-  const std::string& folder = *options.framesDirectory;
-  std::error_code error;
-  if (std::filesystem::is_directory(folder, error) && !std::filesystem::is_empty(folder, error) && !error) {
-    report(err, "the frames folder " + folder + " already holds files; give a new or empty folder");
-    return exitUsage;
-  }
-  std::filesystem::create_directories(folder, error);
-  if (!error) return std::nullopt;
-  report(err, "cannot create the frames folder " + folder + ": " + error.message());
-  return exitFileFailed;
-}
-
 std::optional<FrameFolder> frameFolder(const HeadlessOptions& options) {
   if (!options.framesDirectory) return std::nullopt;
   return FrameFolder{*options.framesDirectory, pictureStyle(options)};
 }
 
 int runScript(ScriptBytes& bytes, const HeadlessOptions& options, std::ostream& err) {
-  if (const auto problem = framesFolderProblem(options, err)) return *problem;
+  std::optional<FramesFolderClaim> claim;
+  if (options.framesDirectory) claim.emplace(*options.framesDirectory);
+  if (claim && claim->refusal()) {
+    report(err, claim->refusal()->line);
+    return claim->refusal()->status;
+  }
   KeyScriptReader reader(bytes);
   HeadlessHost host(reader, options.date.value_or(todaysDateText()), options.walkLimit, frameFolder(options));
   Program program{host};
   const RunEnd end = play(program, host, options.keysFile.value_or(""), err);
   if (!end.outputsWanted) return end.status;
-  const int outputStatus = writeOutputs(options, program.screen, err);
+  const int outputStatus = writeOutputs(options, lastPicture(program, host), err);
   return end.status != exitDone ? end.status : outputStatus;
 }
 
@@ -159,10 +152,12 @@ HeadlessResult runKeyScript(std::string_view script, std::string_view date, doub
   std::ostringstream err;
   HeadlessResult result;
   result.exitStatus = play(program, host, "", err).status;
-  result.frame = program.screen.frame;
-  result.text = program.screen.text;
-  result.textLines = frameTextLines(program.screen.text);
+  ShownPicture picture = lastPicture(program, host);
+  result.frame = picture.frame;
+  result.text = picture.text;
+  result.textLines = frameTextLines(picture.text);
   result.state = program.state;
+  result.shown = program.shown;
   result.errors = err.str();
   return result;
 }

@@ -63,21 +63,38 @@ std::optional<WriteFailure> replaceWhole(const std::string& path, std::string_vi
   return failed(file.replace(path));
 }
 
-// The file a symbolic link names, so the link stays; the path itself when it names nothing yet.
+// The file that a symbolic link names, so that the link stays.
 std::string resolved(const std::string& path) {
   char target[PATH_MAX];
   return realpath(path.c_str(), target) ? std::string(target) : path;
+}
+
+// The name to create where nothing is: a link to a file not there yet names it, as a live link does,
+// link after link and relative to each link's folder; a name that is no link is itself.
+std::string nameToCreate(const std::string& path) {
+  std::filesystem::path name = path;
+  std::error_code error;
+  while (std::filesystem::is_symlink(name, error)) {
+    const auto target = std::filesystem::read_symlink(name, error);
+    if (error) break;
+    name = target.is_absolute() ? target : name.parent_path() / target;
+  }
+  return name.string();
 }
 
 }  // namespace
 
 std::optional<WriteFailure> writeOutputFile(const std::string& path, std::string_view bytes) {
   if (path == standardStreamPath) return failed(writeAllBytes(STDOUT_FILENO, bytes));
-  const std::string target = resolved(path);
   struct stat status {};
-  if (stat(target.c_str(), &status) != 0) return replaceWhole(target, bytes, nullptr);
+  if (stat(path.c_str(), &status) != 0) {
+    // Links in a loop name no file.
+    if (errno == ELOOP) return lastFailure();
+    return replaceWhole(nameToCreate(path), bytes, nullptr);
+  }
+  if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) return writeDirectly(path, bytes);
+  const std::string target = resolved(path);
   // The folder's permissions would let a rename replace a file that the user may not write.
   if (S_ISREG(status.st_mode) && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return lastFailure();
-  if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) return replaceWhole(target, bytes, &status);
-  return writeDirectly(target, bytes);
+  return replaceWhole(target, bytes, &status);
 }

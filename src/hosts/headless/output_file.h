@@ -19,5 +19,6 @@ struct WriteFailure {
 // Writes `bytes` to `path` whole or not at all. A regular file, or one that does not exist yet, is
 // written to a temporary file in the same folder and renamed into place, with the owner and the
 // permission bits of the file it replaces; a file the user may not write is refused as the OS would
-// refuse it. A device or a pipe is written directly; "-" is standard output.
+// refuse it. A symbolic link is followed, whether its file is there yet or not, and stays. A device
+// or a pipe is written directly; "-" is standard output.
 std::optional<WriteFailure> writeOutputFile(const std::string& path, std::string_view bytes);

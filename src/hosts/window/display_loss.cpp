@@ -23,8 +23,10 @@ int displayWentAway(Display*) {
 // Xlib's own handler, which prints the error and ends the program; a C callback has no other way to it.
 XErrorHandler xlibErrorHandler = nullptr;
 
-// A message to a window that closed in the meantime, such as SDL's answer to a client that has gone,
-// is no fault of the program's: Xlib's handler would end it with a file error's status.
+// A message to a window that closed in the meantime is no fault of the program's: SDL's answer to a
+// client that has gone, or the wake-up SDL sends its own window over a second connection just before
+// the window closes, which the server may see after the close. Xlib's handler would end the program
+// with a file error's status.
 int passOverWindowsGone(Display* display, XErrorEvent* error) {
   if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
   return xlibErrorHandler(display, error);

@@ -11,7 +11,6 @@
 #include "hosts/common/report.h"
 #include "hosts/window/copied_text.h"
 #include "hosts/window/screenshot.h"
-#include "hosts/window/window_stops.h"
 #include "pages/branch_keys.h"
 #include "pages/menu_keys.h"
 #include "screen/screen.h"
@@ -43,19 +42,21 @@ std::string WindowHost::readKey() { return keys_.take(); }
 void WindowHost::waitForKey() {
   catchUp();
   pressClickedKey();
-  while (keys_.empty()) waitForEvents(-1);
+  while (keys_.empty() && !closed_) waitForEvents(-1);
 }
 
 void WindowHost::pause(double ticks) {
   catchUp();
   const auto end = Clock::now() + std::chrono::duration<double>(ticks / ticksPerSecond);
-  for (auto now = Clock::now(); now < end; now = Clock::now()) {
+  for (auto now = Clock::now(); now < end && !closed_; now = Clock::now()) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now);
     waitForEvents(static_cast<int>(left.count()));
   }
 }
 
 std::string WindowHost::dateText() { return todaysDateText(); }
+
+bool WindowHost::stopped() { return closed_; }
 
 void WindowHost::keepUp() {
   if (Clock::now() >= nextUpdate_) catchUp();
@@ -101,7 +102,8 @@ void WindowHost::readEvents() {
 void WindowHost::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      throw WindowClosed{};
+      closed_ = true;
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         video_.redraw();

@@ -18,7 +18,7 @@
 
 // The program's screen and keyboard in a desktop window. Waits sleep in SDL's event wait; while the
 // program draws and polls, events are read and the frame shown about once a frame time.
-// Closing the window throws WindowClosed out of whichever call is running.
+// Closing the window stops the program in whichever call is running.
 class WindowHost final : public Host {
  public:
   explicit WindowHost(const WindowOptions& options);
@@ -29,6 +29,7 @@ class WindowHost final : public Host {
   void waitForKey() override;
   void pause(double ticks) override;
   std::string dateText() override;
+  bool stopped() override;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -55,4 +56,5 @@ class WindowHost final : public Host {
   Clock::time_point nextUpdate_{};
   // When the note in the title, after a screenshot or a paste that failed, is to go.
   std::optional<Clock::time_point> titleNoteEnd_;
+  bool closed_ = false;
 };

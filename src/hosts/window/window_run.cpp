@@ -11,16 +11,16 @@
 #include "hosts/common/report.h"
 #include "hosts/window/display_loss.h"
 #include "hosts/window/window_host.h"
-#include "hosts/window/window_stops.h"
+#include "hosts/window/window_failure.h"
 
 int runWindow(const WindowOptions& options) {
   try {
-    const auto host = std::make_unique<WindowHost>(options);
-    // Once SDL has opened the display, so that no handler of SDL's replaces it.
+    // Before SDL opens the display: SDL keeps the handlers it finds, calls them from its own and puts
+    // them back before it closes its connections in SDL_Quit, where an error may still arrive.
     endWhenTheDisplayGoes();
+    const auto host = std::make_unique<WindowHost>(options);
     const auto program = std::make_unique<Program>(*host);
     program->run();
-  } catch (const WindowClosed&) {
   } catch (const WindowFailure& failure) {
     report(std::cerr, failure.message);
     return failure.exitStatus;

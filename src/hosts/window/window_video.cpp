@@ -14,7 +14,7 @@
 #include "hosts/common/report.h"
 #include "hosts/window/window_icon.h"
 #include "hosts/window/window_manager.h"
-#include "hosts/window/window_stops.h"
+#include "hosts/window/window_failure.h"
 
 namespace {
 

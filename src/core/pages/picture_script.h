@@ -20,3 +20,7 @@ inline constexpr std::size_t maxAddressLetters = 90000;
 // the way out from 3, 4, 5, typed as keys or, for a long way, into the N entry; past the longest way,
 // the triple typed into the N entry.
 std::string pictureScript(int mode, const Triple& triple);
+
+// A key script that rebuilds the picture of `triple` in `mode` by typing the triple into the N
+// entry: shorter than the letters of a long way out along the A or D chains.
+std::string tripleScript(int mode, const Triple& triple);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "hosts/browser/picture_script.h"
+#include "pages/picture_script.h"
 
 #include "triples/tree_path.h"
 
@@ -16,5 +16,9 @@ std::string pictureScript(int mode, const Triple& triple) {
   if (const auto letters = treePath(triple, maxAddressLetters)) {
     return digit + (letters->size() < pathEntryLetters ? *letters : entered(*letters));
   }
-  return digit + entered(triple.a.str() + "," + triple.b.str() + "," + triple.c.str());
+  return tripleScript(mode, triple);
+}
+
+std::string tripleScript(int mode, const Triple& triple) {
+  return std::to_string(mode) + entered(triple.a.str() + "," + triple.b.str() + "," + triple.c.str());
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "hosts/headless/start_window.h"
+#include "launcher/start_window.h"
 
 #include <unistd.h>
 

@@ -5,9 +5,6 @@
 
 #include <string>
 
-// Thrown from inside a host call when the user closes the window; the run ends as after Q.
-struct WindowClosed {};
-
 // The window could not be opened; `message` is the one line for stderr.
 struct WindowFailure {
   int exitStatus;
