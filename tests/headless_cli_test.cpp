@@ -31,7 +31,7 @@ TEST(CommandLine, HelpListsEveryOptionOfBothModes) {
   EXPECT_EQ(help.out.rfind("usage: quolvane [--scale N] [--palette screen|contrast|paper] [--fullscreen]\n", 0), 0u)
       << help.out;
   const char* lines[] = {
-      "\nIn a window titled quolvane, which shows the 640 x 480 screen scaled by a whole factor:\n  --scale N ",
+      "\nIn a window titled quolvane, which shows the 640 x 480 screen as large as it holds:\n  --scale N ",
       "\n  --palette NAME ", "\n  --fullscreen ", "\n  --headless ", "\n  --keys SCRIPT ", "\n  --keys-file FILE ", "\n  --png FILE ",
       "\n  --text FILE ", "\n  --frames DIR ", "\n  --paper ", "\n  --date YYYY-MM-DD ", "\n  --walk-limit N ",
       "\n  --version ",

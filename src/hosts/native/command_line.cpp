@@ -152,8 +152,8 @@ class Grammar {
   void addWindowOptions() {
     CLI::Option* scale = value(
         "--scale", "N",
-        "scale the window by N, 1 to 8; by default, and at most, the largest factor that\n"
-        "fits 90 % of the desktop. Headless: the pictures N times larger, each pixel an\n"
+        "open the window at 640N x 480N, N from 1 to 8, at most what fills 90 % of the\n"
+        "desktop, as it opens by default. Headless: the pictures N times larger, each pixel an\n"
         "N x N block",
         scaleProblem, [this](const std::string& text) { window_.scale = headless_.scale = *wholeNumber<int>(text); });
     CLI::Option* palette = value(

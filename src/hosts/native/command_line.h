@@ -12,7 +12,7 @@
 #include "screen/palette.h"
 
 struct WindowOptions {
-  int scale = 0;  // 0: the largest factor that fits the desktop
+  int scale = 0;  // 0: the 4:3 picture that fills 90 % of the desktop
   bool fullscreen = false;
   PaletteName palette = PaletteName::screen;
 };

@@ -15,7 +15,7 @@ const char* const helpIntroduction =
     "\n";
 
 const char* const helpWindowGroup =
-    "In a window titled quolvane, which shows the 640 x 480 screen scaled by a whole factor";
+    "In a window titled quolvane, which shows the 640 x 480 screen as large as it holds";
 
 const char* const helpHeadlessGroup =
     "Headless, without a window: the script's keys are typed, and the screen written out at the end";

@@ -155,10 +155,7 @@ void WindowHost::paste() {
   const auto start = Clock::now();
   char* text = SDL_GetClipboardText();
   const bool empty = !text || *text == '\0';
-  if (!empty) {
-    keys_.settle();
-    keys_.type(text);
-  }
+  if (!empty) keys_.paste(text);
   SDL_free(text);
   if (empty && Clock::now() - start >= clipboardWait) {
     report(std::cerr,
