@@ -59,10 +59,7 @@ int between(std::mt19937& random, int low, int high) {
 constexpr char stepLetters[] = {'A', 'S', 'D'};
 constexpr Step stepOfLetter[] = {stepA, stepS, stepD};
 
-// As the pass lines write a triple: its odd leg first.
 Triple oddLegFirst(const Triple& triple) { return triple.a % 2 == 1 ? triple : Triple{triple.b, triple.a, triple.c}; }
-
-std::string shown(const Triple& triple) { return numbersText(oddLegFirst(triple)); }
 
 Triple childOf(Triple triple, char letter) {
   stepOfLetter[std::find(std::begin(stepLetters), std::end(stepLetters), letter) - std::begin(stepLetters)](triple);
@@ -92,20 +89,33 @@ std::string joined(const std::vector<std::string>& items, std::string_view separ
   return text;
 }
 
-// As many of the items as fit the reason's room, and "..." for the rest.
-std::string listWithin(const std::vector<std::string>& items) {
+constexpr std::string_view more = "...";
+
+// As many of the first items as fit the reason's room, and "..." for the rest.
+std::string listWithin(const std::vector<std::string>& items, std::size_t room = reasonRoom) {
+  const std::string all = joined(items, dot);
+  if (all.size() <= room) return all;
   std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    std::string next = text + (i == 0 ? "" : std::string(dot)) + items[i];
-    if (next.size() + 4 > reasonRoom && i + 1 < items.size()) return text + std::string(dot) + "...";
+  for (const std::string& item : items) {
+    std::string next = text + item + std::string(dot);
+    if (next.size() + more.size() > room) break;
     text = std::move(next);
+  }
+  return text + std::string(more);
+}
+
+// "..." for the first items, then as many of the last ones as fit the reason's room.
+std::string lastWithin(const std::vector<std::string>& items) {
+  std::string text = joined(items, dot);
+  for (std::size_t first = 1; text.size() > reasonRoom; ++first) {
+    text = std::string(more) + std::string(dot) + joined({items.begin() + static_cast<std::ptrdiff_t>(first), items.end()}, dot);
   }
   return text;
 }
 
 std::string childrenText(const Triple& parent) {
   std::vector<std::string> children;
-  for (const char letter : stepLetters) children.push_back(std::string(1, letter) + ": " + shown(childOf(parent, letter)));
+  for (const char letter : stepLetters) children.push_back(std::string(1, letter) + ": " + tripleText(childOf(parent, letter)));
   return joined(children, dot);
 }
 
@@ -121,10 +131,10 @@ std::vector<Triple> triplesHolding(const Whole& side) {
   return triples;
 }
 
-std::string triplesText(const std::vector<Triple>& triples) {
+std::string triplesText(const std::vector<Triple>& triples, std::string_view before = {}) {
   std::vector<std::string> texts;
-  for (const Triple& triple : triples) texts.push_back(shown(triple));
-  return listWithin(texts);
+  for (const Triple& triple : triples) texts.push_back(tripleText(triple));
+  return std::string(before) + listWithin(texts, reasonRoom - before.size());
 }
 
 PracticeQuestion asked(QuestionKind kind, AnswerForm form) {
@@ -141,8 +151,8 @@ PracticeQuestion childQuestion(const std::string& way) {
   const Triple parent = endOfWay(std::string_view(way).substr(0, way.size() - 1));
   const Triple child = childOf(parent, letter);
   PracticeQuestion q = asked(QuestionKind::child, AnswerForm::triple);
-  q.text = std::string(childWords) + letter + " aus " + shown(parent) + "?";
-  q.answer = shown(child);
+  q.text = std::string(childWords) + letter + " aus " + tripleText(parent) + "?";
+  q.answer = tripleText(child);
   q.reason = childrenText(parent);
   q.from = parent;
   q.given = child;
@@ -154,9 +164,9 @@ PracticeQuestion parentQuestion(const std::string& way) {
   const Triple triple = endOfWay(way);
   const Triple parent = parentOf(triple);
   PracticeQuestion q = asked(QuestionKind::parent, AnswerForm::triple);
-  q.text = std::string(parentWords) + shown(triple) + "?";
-  q.answer = shown(parent);
-  q.reason = std::string(1, way.back()) + " macht " + shown(triple) + " aus " + shown(parent);
+  q.text = std::string(parentWords) + tripleText(triple) + "?";
+  q.answer = tripleText(parent);
+  q.reason = std::string(1, way.back()) + " macht " + tripleText(triple) + " aus " + tripleText(parent);
   q.given = triple;
   q.rightTriple = parent;
   return q;
@@ -166,7 +176,7 @@ PracticeQuestion stepQuestion(const std::string& way) {
   PracticeQuestion q = childQuestion(way);
   q.kind = QuestionKind::step;
   q.form = AnswerForm::letter;
-  q.text = std::string(stepWords) + shown(q.from) + " zu " + shown(q.given) + "?";
+  q.text = std::string(stepWords) + tripleText(q.from) + " zu " + tripleText(q.given) + "?";
   q.answer = std::string(1, way.back());
   q.rightLetters = q.answer;
   return q;
@@ -175,13 +185,13 @@ PracticeQuestion stepQuestion(const std::string& way) {
 PracticeQuestion wayQuestion(const std::string& way) {
   const Triple triple = endOfWay(way);
   PracticeQuestion q = asked(QuestionKind::way, AnswerForm::way);
-  q.text = std::string(wayWords) + shown(baseTriple) + " zu " + shown(triple) + "?";
+  q.text = std::string(wayWords) + tripleText(baseTriple) + " zu " + tripleText(triple) + "?";
   q.answer = way;
-  std::vector<std::string> steps{shown(baseTriple)};
+  std::vector<std::string> steps{tripleText(baseTriple)};
   for (std::size_t length = 1; length <= way.size(); ++length) {
-    steps.push_back(std::string(1, way[length - 1]) + ": " + shown(endOfWay(way.substr(0, length))));
+    steps.push_back(std::string(1, way[length - 1]) + ": " + tripleText(endOfWay(way.substr(0, length))));
   }
-  q.reason = listWithin(steps);
+  q.reason = lastWithin(steps);
   q.from = baseTriple;
   q.given = triple;
   q.rightLetters = way;
@@ -194,7 +204,7 @@ PracticeQuestion mnQuestion(const std::string& way) {
   const std::string m = pair.m.str();
   const std::string n = pair.n.str();
   PracticeQuestion q = asked(QuestionKind::mn, AnswerForm::pair);
-  q.text = "Welche m, n ergeben " + shown(triple) + "?";
+  q.text = "Welche m, n ergeben " + tripleText(triple) + "?";
   q.answer = m + ", " + n;
   const Whole odd = pair.m * pair.m - pair.n * pair.n;
   q.reason = squareText(pair.m) + " - " + squareText(pair.n) + " = " + odd.str() + ", 2" + std::string(dot) + m +
@@ -221,8 +231,8 @@ PracticeQuestion memberQuestion(const Whole& side) {
   const std::vector<Triple> triples = triplesHolding(side);
   PracticeQuestion q = asked(QuestionKind::member, AnswerForm::triple);
   q.text = "Nenne ein primitives Tripel mit " + side.str() + ".";
-  q.answer = shown(triples.front());
-  q.reason = "alle: " + triplesText(triples);
+  q.answer = tripleText(triples.front());
+  q.reason = triplesText(triples, "alle: ");
   q.side = side;
   q.rightTriple = triples.front();
   q.drawn = triples.front();
@@ -288,6 +298,8 @@ std::array<QuestionKind, questionsPerSet> kindsOfSet(std::mt19937& random) {
 }
 
 }  // namespace
+
+std::string tripleText(const Triple& triple) { return numbersText(oddLegFirst(triple)); }
 
 std::string numbersText(const Triple& triple) { return triple.a.str() + ", " + triple.b.str() + ", " + triple.c.str(); }
 

@@ -57,3 +57,5 @@ int setNumberOfDate(const std::string& dateText);
 
 // "5, 12, 13": the numbers in their order.
 std::string numbersText(const Triple& triple);
+// As the pass lines write a triple: its odd leg first.
+std::string tripleText(const Triple& triple);

@@ -104,7 +104,7 @@ Judgement judgeLetters(const PracticeQuestion& question, std::string_view typed)
   if (question.form == AnswerForm::letter) return rightWhen(upper(letters[0]) == question.rightLetters[0]);
   std::string shown(letters);
   std::transform(shown.begin(), shown.end(), shown.begin(), upper);
-  return rightWhen(path.triple() == question.given, shown + std::string(leadsTo) + numbersText(path.triple()));
+  return rightWhen(path.triple() == question.given, shown + std::string(leadsTo) + tripleText(path.triple()));
 }
 
 }  // namespace
