@@ -223,6 +223,7 @@ TEST(Practice, KeyScriptsGiveTheseRows) {
        "U4711<Enter>6<Enter>",
        {{10, "Leider nicht. Lösung: 5"}, {11, "5² + 12² = 25 + 144 = 169 = 13²"}}},
       {"Enter draws the question's triple", "U4711<Enter>6<Enter><Enter>", {{2, "A 5 12 13 =>"}, {3, "E 3 4 5"}}},
+      {"a key pressed during the drawing is used up", "U4711<Enter>6<Enter>[<Enter><Enter>]", {{2, "A 5 12 13 =>"}}},
       {"Enter again asks the next", "U4711<Enter>6<Enter><Enter><Enter>",
        {{3, "Übung Nr. 4711 · Frage 2 von 10"}, {5, "Welcher Weg führt von 3, 4, 5 zu 21, 20, 29?"}}},
       {"keys but Enter and Esc after a verdict are nothing", "U4711<Enter>6<Enter>ASDRQ", {{10, "Leider nicht. Lösung: 5"}}},
