@@ -98,4 +98,32 @@ TEST(KeyScriptReader, ErrorsFarIntoAFileNameTheirPlace) {
   }
 }
 
+// What the page words in its own language: the fault, the character or name at fault, and where.
+TEST(KeyScriptReader, AnErrorNamesItsFaultAndPlace) {
+  const struct {
+    std::string script;
+    ScriptFault fault;
+    std::string subject;
+    std::uint64_t at;
+  } cases[] = {
+      {"AB<Foo>", ScriptFault::unknownName, "Foo", 3},
+      {"1N65<Enter", ScriptFault::nameNotClosed, "Enter", 5},
+      {std::string("B\0S", 3), ScriptFault::outsideCodePage, "U+0000", 2},
+      {"[A[", ScriptFault::groupInGroup, "", 3},
+      {"A]", ScriptFault::groupNotOpened, "", 2},
+      {"A[B", ScriptFault::groupNotClosed, "", 2},
+      {"A\xFF", ScriptFault::invalidUtf8, "", 1},
+  };
+  for (const auto& test : cases) {
+    ScriptBytes bytes(test.script);
+    KeyScriptReader reader(bytes);
+    while (reader.next()) {
+    }
+    ASSERT_TRUE(reader.error()) << test.script;
+    EXPECT_EQ(reader.error()->fault, test.fault) << test.script;
+    EXPECT_EQ(reader.error()->subject, test.subject) << test.script;
+    EXPECT_EQ(reader.error()->at, test.at) << test.script;
+  }
+}
+
 }  // namespace

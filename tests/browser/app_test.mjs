@@ -268,11 +268,41 @@ describe('the page as an app', { concurrency: true }, () => {
   }
 
   test('the address holds the picture', { concurrency: true }, (t) => Promise.all([
-    t.test('#keys=B4 shows B4 after the title, then names its way', async (session) => {
-      const { page, problems } = await openPage(session, {}, '/index.html#keys=B4');
+    t.test('#keys=B4 opens on its picture, without the title, then names its way', async (session) => {
+      const context = await newContext(session);
+      // From the first paint on, what the canvas shows: each state once, with its time.
+      await context.addInitScript(() => {
+        window.canvasStates = [];
+        const watch = () => {
+          const state = document.getElementById('screen')?.dataset.state;
+          if (state && state !== window.canvasStates.at(-1)?.state) window.canvasStates.push({ state, at: performance.now() });
+          requestAnimationFrame(watch);
+        };
+        requestAnimationFrame(watch);
+      });
+      const page = await context.newPage();
+      await page.goto(`${shared.origin}/index.html#keys=B4`);
       await waitForState(page, 'waiting');
       await assertShows(page, 'B4');
       assert.equal(await fragment(page), '#keys=4SADAD');
+      const { states, firstPaint } = await page.evaluate(() => ({
+        states: window.canvasStates,
+        firstPaint: performance.getEntriesByName('first-paint')[0]?.startTime ?? 0,
+      }));
+      assert.ok(!states.some(({ state }) => state === 'pausing'), `the title paused: ${JSON.stringify(states)}`);
+      const shown = states.find(({ state }) => state === 'waiting').at;
+      // The page may paint first with its picture already there.
+      const picture = Math.max(0, shown - firstPaint);
+      console.log(`#keys=B4: its picture at ${shown.toFixed(0)} ms, the first paint at ${firstPaint.toFixed(0)} ms: ` +
+        `${picture.toFixed(0)} ms after it (goal 500 ms)`);
+      // Generous, so that a loaded machine cannot fail it; the figure above is the measure.
+      assert.ok(picture < 3000, `the picture came ${picture.toFixed(0)} ms after the first paint`);
+    }),
+    t.test('#KEYS=B3 is read as #keys=B3', async (session) => {
+      const { page, problems } = await openPage(session, {}, '/#KEYS=B3');
+      await waitForState(page, 'waiting');
+      await assertShows(page, 'B3');
+      assert.equal(await fragment(page), '#keys=3SADAD');
       assert.deepEqual(problems, []);
     }),
     t.test('a walk\'s keys are typed one at a time, as the headless host types them', async (session) => {
@@ -310,20 +340,46 @@ describe('the page as an app', { concurrency: true }, () => {
       assert.deepEqual(problems, []);
     }),
     ...[
-      { what: 'an unknown key name', keys: '%3CFoo%3E', line: /unknown key name <Foo>/ },
-      { what: 'bad percent-encoding', keys: 'B%E0%A4%A', line: /not percent-encoded/ },
+      { what: 'an unknown key name', keys: '%3CFoo%3E', line: /unknown key name <Foo>/,
+        shown: { de: '#keys=%3CFoo%3E: eine Taste <Foo> gibt es nicht (Zeichen 1)' } },
+      { what: 'bad percent-encoding', keys: 'B%E0%A4%A', line: /not percent-encoded/,
+        shown: { en: '#keys=B%E0%A4%A: not percent-encoded UTF-8' } },
       { what: 'a NUL, as the headless host refuses it', keys: 'B%00S',
-        line: /U\+0000 is outside code page 437 at script character 2/ },
-    ].map((bad) => t.test(`#keys with ${bad.what} is ignored with one line`, async (session) => {
-      const context = await newContext(session);
-      const page = await context.newPage();
-      const lines = consoleLines(page);
-      await page.goto(`${shared.origin}/#keys=${bad.keys}`);
-      await waitForState(page, 'waiting');
-      await assertShows(page, '');
-      assert.equal(lines.length, 1, `console: ${JSON.stringify(lines)}`);
-      assert.match(lines[0], bad.line);
-    })),
+        line: /U\+0000 is outside code page 437 at script character 2/,
+        shown: { en: '#keys=B%00S: U+0000 is no key of the program (character 2)' } },
+      { what: 'a key name not closed', keys: '1N65%3CEnter', line: /unclosed < at script character 5/,
+        shown: {
+          de: '#keys=1N65%3CEnter: der Tastenname <Enter ist nicht geschlossen (Zeichen 5)',
+          en: '#keys=1N65%3CEnter: the key name <Enter is not closed (character 5)',
+        } },
+    ].flatMap((bad) => Object.entries(bad.shown).map(([language, shown]) => t.test(
+      `#keys with ${bad.what} is ignored, with one line in the console and one above the canvas (${language})`,
+      async (session) => {
+        const context = await newContext(session, { locale: language === 'de' ? 'de-DE' : 'en-US' });
+        const page = await context.newPage();
+        const lines = consoleLines(page);
+        await page.goto(`${shared.origin}/#keys=${bad.keys}`);
+        await waitForState(page, 'waiting');
+        await assertShows(page, '');
+        assert.equal(lines.length, 1, `console: ${JSON.stringify(lines)}`);
+        assert.match(lines[0], bad.line);
+        const line = page.locator('#badAddress');
+        const whatToDo = { de: '; die Adresse korrigieren oder #keys= aus ihr entfernen',
+          en: '; correct the address or remove #keys= from it' }[language];
+        assert.equal(await line.innerText(), shown + whatToDo);
+        const { lineBox, canvasBox, height } = await page.evaluate(() => ({
+          lineBox: document.getElementById('badAddress').getBoundingClientRect().toJSON(),
+          canvasBox: document.getElementById('screen').getBoundingClientRect().toJSON(),
+          height: innerHeight,
+        }));
+        assert.ok(lineBox.height > 0 && lineBox.bottom <= canvasBox.top, 'the line stands above the canvas');
+        assert.ok(canvasBox.bottom <= height, 'and the canvas still fits below it');
+        await session.test('until the next picture', stepLimit, async () => {
+          await page.keyboard.press('S');
+          await waitForState(page, 'waiting');
+          assert.ok(!(await line.isVisible()));
+        });
+      }))),
   ]));
 
   // The most keys the page takes at once, which the README names.
@@ -371,7 +427,6 @@ describe('the page as an app', { concurrency: true }, () => {
       // 150,000 S: each step's drawing walks back all the steps before, so typing them all would take days.
       const { page, problems } = await openPage(session, {}, `/#keys=${'S'.repeat(150000)}`);
       await session.test('the address is being typed', stepLimit, async () => {
-        await waitForState(page, 'pausing');
         await waitForState(page, 'running');
         assert.equal(await leftOutNote(page), leftOutText);
       });
@@ -384,23 +439,6 @@ describe('the page as an app', { concurrency: true }, () => {
         await page.keyboard.press('E');
         await waitForState(page, 'waiting');
         await assertShows(page, 'E');
-      });
-      assert.deepEqual(problems, []);
-    }),
-    t.test('a key before the address\'s first is used up too, and is no command', async (session) => {
-      const { page, problems } = await openPage(session, {}, '/#keys=SAD');
-      await session.test('a Q during the title ends the address, not the program', stepLimit, async () => {
-        await waitForState(page, 'pausing');
-        await page.keyboard.press('q');
-        await waitForState(page, 'waiting');
-        assert.deepEqual(await statesFor(page, 1000), ['waiting']);
-        await assertShows(page, '');
-      });
-      // A Q left for the next key wait would read there before this key and end the program.
-      await session.test('and the next key is the first command', stepLimit, async () => {
-        await page.keyboard.press('S');
-        await waitForState(page, 'waiting');
-        await assertShows(page, 'S');
       });
       assert.deepEqual(problems, []);
     }),
@@ -533,6 +571,35 @@ describe('the page as an app', { concurrency: true }, () => {
         await waitForState(page, 'waiting');
         await assertSpeaks(page, step.language);
         assert.equal(await page.getByRole('button', { name: step.language === 'de' ? 'Deutsch' : 'English' })
+          .getAttribute('aria-pressed'), 'true');
+      });
+    }
+    assert.deepEqual(problems, []);
+  });
+
+  test('the palette switch recolours the canvas as --palette does, and the page remembers it', async (t) => {
+    const { page, problems } = await openPage(t);
+    await waitForState(page, 'waiting');
+    await page.keyboard.press('B');
+    await waitForState(page, 'waiting');
+    const nextPaint = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    const steps = [
+      { what: 'Kontrast', act: () => page.getByRole('button', { name: 'Kontrast', exact: true }).click(), palette: 'contrast' },
+      { what: 'a reload keeps it', act: () => page.reload(), palette: 'contrast' },
+      { what: 'Papier', act: () => page.getByRole('button', { name: 'Papier', exact: true }).click(), palette: 'paper' },
+      { what: 'Bildschirm', act: () => page.getByRole('button', { name: 'Bildschirm', exact: true }).click(),
+        palette: 'screen' },
+      { what: 'a reload keeps that', act: () => page.reload(), palette: 'screen' },
+    ];
+    const names = { screen: 'Bildschirm', contrast: 'Kontrast', paper: 'Papier' };
+    for (const step of steps) {
+      await t.test(step.what, stepLimit, async () => {
+        await step.act();
+        await waitForState(page, 'waiting');
+        await nextPaint();
+        assertSameFrame(await canvasPixels(page), headlessFrame('B', undefined, ['--palette', step.palette]),
+          `B in ${step.palette}`);
+        assert.equal(await page.getByRole('button', { name: names[step.palette], exact: true })
           .getAttribute('aria-pressed'), 'true');
       });
     }

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The browser's Back and Forward go through the pictures: each new drawing adds a history entry, and
-// going to an entry starts the program afresh, after the title, typing the entry's address.
+// The browser's Back and Forward go through the pages: each new drawing, list, facts page or view of
+// the branches adds a history entry, and going to an entry starts the program afresh, after the title,
+// typing the entry's address.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { assertShows, openPage, shared, statesFor, stepLimit, waitForState } from './page_lib.mjs';
@@ -48,6 +49,51 @@ describe('Back and Forward', { concurrency: true }, () => {
       await page.goBack();
       assert.equal(page.url(), 'about:blank');
     });
+    assert.deepEqual(problems, []);
+  });
+
+  // The keys of each page as the address names them, and the fragment that encodes them.
+  const encoded = (keys) => `#keys=${encodeURIComponent(keys)}`;
+
+  for (const { keys, named } of [
+    { keys: 'N65<Enter>', named: '1N65<Enter>' },
+    { keys: 'SAN65<Enter>', named: '1SAN65<Enter>' },
+    { keys: 'B4I', named: '4SADADI' },
+    { keys: 'B4Z', named: '4SADADZ' },
+  ]) {
+    test(`${keys} keeps its page through a reload, as ${named}`, async (t) => {
+      const { page, problems } = await openPage(t, {}, `/${encoded(keys)}`);
+      await t.test('opened', stepLimit, async () => {
+        await waitForState(page, 'waiting');
+        await assertShows(page, keys);
+        assert.equal((await where(page)).fragment, encoded(named));
+      });
+      await t.test('and reloaded', stepLimit, async () => {
+        await page.reload();
+        await waitForState(page, 'waiting');
+        await assertShows(page, keys);
+        assert.equal((await where(page)).fragment, encoded(named));
+      });
+      assert.deepEqual(problems, []);
+    });
+  }
+
+  test('Back from I and from Z returns to the drawing of the same triple', async (t) => {
+    const { page, problems } = await openPage(t, {}, '/#keys=SA');
+    await waitForState(page, 'waiting');
+    for (const key of ['I', 'Z']) {
+      await t.test(`${key} adds an entry`, stepLimit, async () => {
+        await page.keyboard.press(key);
+        await waitForState(page, 'waiting');
+        assert.equal((await where(page)).fragment, `#keys=1SA${key}`);
+      });
+      await t.test(`and Back from ${key} shows 1SA`, stepLimit, async () => {
+        await page.goBack();
+        await waitForState(page, 'waiting');
+        await assertShows(page, 'SA');
+        assert.equal((await where(page)).fragment, '#keys=1SA');
+      });
+    }
     assert.deepEqual(problems, []);
   });
 

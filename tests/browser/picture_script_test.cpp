@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "hosts/browser/picture_script.h"
+#include "pages/picture_script.h"
+#include "pages/shown_page.h"
 #include "hosts/headless/headless_session.h"
 #include "../tree_matrices.h"
 #include "triples/triple.h"
@@ -63,6 +64,8 @@ TEST(PictureScript, RebuildsThePicture) {
   for (const std::string& keys : scripts) {
     const HeadlessResult shown = runKeyScript(keys);
     const std::string script = pictureScript(shown.state.mode, shown.state.triple);
+    // The way the program carries must spell what the walk back finds.
+    EXPECT_EQ(pictureScript(shown.state.mode, shown.state.triple, shown.state.place), script) << keys.substr(0, 60);
     const HeadlessResult rebuilt = runKeyScript(script);
     EXPECT_EQ(rebuilt.frame.pixels, shown.frame.pixels) << keys.substr(0, 60) << " against " << script.substr(0, 60);
     EXPECT_EQ(rebuilt.textLines, shown.textLines) << keys.substr(0, 60) << " against " << script.substr(0, 60);
@@ -72,6 +75,39 @@ TEST(PictureScript, RebuildsThePicture) {
 TEST(PictureScript, AWalkStoppedByAKeyStillGivesTheWholeWay) {
   const HeadlessResult result = runKeyScript("4S[Sx]");
   EXPECT_EQ(pictureScript(result.state.mode, result.state.triple), "4SS");
+}
+
+// The list, the facts, the branches and the help page are named by the drawing under them and their
+// own keys, so that a reload shows them again, and not the drawing.
+TEST(ShownPageKeys, RebuildTheListTheFactsAndTheBranches) {
+  // Facts of two pages, branches of two pages, and a list of two pages.
+  const std::string deepFacts = entered(std::string(124, 'D'));
+  const std::string wideBranches = entered(mixedWay(120));
+  const struct {
+    std::string keys;
+    std::string shown;
+  } cases[] = {
+      {"N65<Enter>", "1N65<Enter>"},
+      {"SA3N0065<Enter>", "3SAN65<Enter>"},
+      {"N255255<Enter><Enter>", "1N255255<Enter><Enter>"},
+      {"N65<Enter><Enter>", "1N65<Enter>"},
+      {"B4I", "4SADADI"},
+      {"B4I<Enter>", "4SADADI"},
+      {deepFacts + "I<Enter>", "1" + deepFacts + "I<Enter>"},
+      {"B4Z", "4SADADZ"},
+      {wideBranches + "Z<Enter>", "1" + wideBranches + "Z<Enter>"},
+      {"SAIT", "1SAT"},
+      {"SAIx", "1SAI"},
+      {"B4ZZ", "4SADAD"},
+  };
+  for (const auto& test : cases) {
+    const HeadlessResult shown = runKeyScript(test.keys);
+    const std::string keys = shownPageKeys(shown.shown, shown.state.place);
+    EXPECT_EQ(keys, test.shown) << test.keys;
+    const HeadlessResult rebuilt = runKeyScript(keys);
+    EXPECT_EQ(rebuilt.frame.pixels, shown.frame.pixels) << test.keys << " against " << keys;
+    EXPECT_EQ(rebuilt.textLines, shown.textLines) << test.keys << " against " << keys;
+  }
 }
 
 }  // namespace

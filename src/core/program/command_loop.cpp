@@ -28,8 +28,14 @@
 
 namespace {
 
+// The page the screen shows from now on, on the drawing of the current triple.
+void setShown(Program& program, ShownPage::Kind kind, int page = 0) {
+  program.shown = {.kind = kind, .mode = program.state.mode, .triple = program.state.triple, .page = page};
+}
+
 void drawCurrentTriple(Program& program) {
   ProgramState& state = program.state;
+  setShown(program, ShownPage::Kind::drawing);
   const Triple& triple = state.triple;
   const DrawnWalk drawn = drawTriple(program.screen, program.host, state.mode, triple);
   state.seqColour = drawn.seqColour;
@@ -50,8 +56,13 @@ void modeOfDigit(Program& program) { changeMode(program, program.state.currentCo
 
 void enterAndDraw(Program& program) {
   ProgramState& state = program.state;
-  if (const auto entered = enterTriple(program.screen, program.host)) {
-    state.triple = *entered;
+  program.shown.entryWaits = true;
+  auto entered = enterTriple(program.screen, program.host, program.shown);
+  program.shown.entryWaits = false;
+  if (entered) {
+    state.triple = std::move(entered->triple);
+    // Numbers fill one row at most, so the walk back from their triple is short.
+    state.place = entered->place ? std::move(*entered->place) : *placeOf(state.triple);
     drawCurrentTriple(program);
     state.currentCommand = 0;
   }
@@ -66,6 +77,7 @@ void practiseAndReturn(Program& program) {
 
 void setTriple(Program& program, const Triple& triple) {
   program.state.triple = triple;
+  program.state.place = *placeOf(triple);
   drawCurrentTriple(program);
 }
 
@@ -73,9 +85,11 @@ void showBase(Program& program, bool) { setTriple(program, baseTriple); }
 
 void showExample(Program& program, bool) { setTriple(program, exampleTriple); }
 
-template <Step stepRoutine>
+template <Step stepRoutine, char letter>
 void step(Program& program, bool) {
-  stepRoutine(program.state.triple);
+  ProgramState& state = program.state;
+  stepOut(state.place, letter, state.triple);
+  stepRoutine(state.triple);
   drawCurrentTriple(program);
 }
 
@@ -83,6 +97,7 @@ void showHelpPage(Program& program, bool) {
   clearScreen(program.screen);
   showMenu(program.screen);
   showHelp(program.screen);
+  setShown(program, ShownPage::Kind::help);
 }
 
 // The facts page behaves as the help page: any key that is no command shows it again, but Enter its
@@ -91,7 +106,8 @@ void showFactsPage(Program& program, bool) {
   ProgramState& state = program.state;
   clearScreen(program.screen);
   showMenu(program.screen);
-  state.page = showFacts(program.screen, program.host, state.triple, state.page + (state.nextPage ? 1 : 0));
+  state.page = showFacts(program.screen, program.host, state.place, state.page + (state.nextPage ? 1 : 0));
+  setShown(program, ShownPage::Kind::facts, state.page);
 }
 
 // Z shows the branches, Enter while they are shown their next page, and any other key the drawing again.
@@ -101,19 +117,23 @@ void toggleBranches(Program& program, bool shown) {
     drawCurrentTriple(program);
     return;
   }
-  state.page = drawBranches(program.screen, state.triple, shown ? state.page + 1 : 0);
+  state.page = drawBranches(program.screen, state.place, shown ? state.page + 1 : 0);
   state.branchesShown = true;
+  setShown(program, ShownPage::Kind::branches, state.page);
 }
 
 bool dispatchCommand(Program& program);
 
 // At the base there is no parent: R ends the pass as E.
 void stepBackOrBase(Program& program, bool) {
-  if (program.state.triple.a >= 5) {
-    step<stepBack>(program, false);
+  ProgramState& state = program.state;
+  if (state.triple.a >= 5) {
+    stepIn(state.place);
+    stepBack(state.triple);
+    drawCurrentTriple(program);
     return;
   }
-  program.state.currentCommand = 'E';
+  state.currentCommand = 'E';
   dispatchCommand(program);
 }
 
@@ -132,6 +152,7 @@ void quit(Program& program, bool) {
   setTextCursor(screen, row, 1);
   printText(screen, words);
   endLine(screen);
+  program.shown.ended = true;
 }
 
 // A command: what it sets up (the command, the mode or the entry) before anything is shown, and what it
@@ -145,9 +166,9 @@ struct Command {
 
 constexpr std::array letterCommands{
     Command{'E', nullptr, showBase},
-    Command{'A', nullptr, step<stepA>},
-    Command{'S', nullptr, step<stepS>},
-    Command{'D', nullptr, step<stepD>},
+    Command{'A', nullptr, step<stepA, 'A'>},
+    Command{'S', nullptr, step<stepS, 'S'>},
+    Command{'D', nullptr, step<stepD, 'D'>},
     Command{'R', nullptr, stepBackOrBase},
     Command{'C', restart, nullptr},
     Command{'M', nextMode, nullptr},

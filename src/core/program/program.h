@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "pages/shown_page.h"
 #include "program/program_state.h"
 #include "platform/host.h"
 #include "screen/screen.h"
@@ -18,6 +19,8 @@ struct Program {
   Host& host;
   Screen screen;
   ProgramState state;
+  // What the screen shows at each key wait, for a host to name or describe.
+  ShownPage shown;
 
   // Start-up and the command loop; returns when the user ends the program with Q, or the host stops it.
   void run(Start start = Start::withTitle);

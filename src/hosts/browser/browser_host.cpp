@@ -14,11 +14,13 @@
 
 #include "hosts/browser/address_script.h"
 #include "hosts/browser/page_keys.h"
-#include "hosts/browser/picture_script.h"
+#include "pages/picture_script.h"
+#include "pages/shown_page.h"
 #include "hosts/common/date_text.h"
+#include "hosts/common/named_keys.h"
 #include "hosts/common/report.h"
 #include "hosts/common/text_lines.h"
-#include "pages/branch_keys.h"
+#include "pages/cell_keys.h"
 #include "pages/menu_keys.h"
 #include "screen/frame_rgba.h"
 #include "screen/palette.h"
@@ -74,6 +76,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* quolvane_paperFrame() {
   return page ? page->paperFrame() : nullptr;
 }
 
+// The palette switch asks for the frame shown now again, in the palette it chose.
+extern "C" EMSCRIPTEN_KEEPALIVE void quolvane_recolourFrame() {
+  if (page) page->recolourFrame();
+}
+
 // The QR code asks for the triple's form of the address, which may be shorter than its letters.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quolvane_tripleAddress() {
   return page ? page->tripleAddress().c_str() : "";
@@ -81,8 +88,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quolvane_tripleAddress() {
 
 void BrowserHost::run() {
   page = this;
-  typeAddress();
-  Program::Start start = Program::Start::withTitle;
+  Program::Start start = typeAddress() ? Program::Start::afterTitle : Program::Start::withTitle;
   for (;;) {
     program_ = std::make_unique<Program>(*this);
     program_->run(start);
@@ -97,27 +103,28 @@ void BrowserHost::run() {
   }
 }
 
-void BrowserHost::typeAddress() {
+bool BrowserHost::typeAddress() {
   auto script = addressScript();
-  if (!script) return;
+  // An address with nothing after #keys= is a plain visit.
+  if (!script || script->empty()) return false;
   const AddressCheck check = checkAddressScript(*script);
   if (check.error) {
+    const ScriptError& error = *check.error;
     std::fprintf(stderr, "%s\n",
-                 oneLine("#keys ignored, bad key script: " + check.error->message +
-                         "; correct it or remove it from the address")
+                 oneLine("#keys ignored, bad key script: " + error.message + "; correct it or remove it from the address")
                      .c_str());
-    return;
+    quolvane_showBadAddress(static_cast<int>(error.fault), error.subject.c_str(), static_cast<double>(error.at));
+    return false;
   }
   if (check.keys > mostTypedKeys) quolvane_showLeftOut(static_cast<double>(mostTypedKeys));
   replay_.emplace(std::move(*script));
+  return true;
 }
 
-const std::string& BrowserHost::pictureAddress() {
-  const ProgramState& state = program_->state;
-  if (!pictureAddress_ || pictureAddress_->mode != state.mode || pictureAddress_->triple != state.triple) {
-    pictureAddress_ = PictureAddress{state.mode, state.triple, pictureScript(state.mode, state.triple)};
-  }
-  return pictureAddress_->script;
+const std::string& BrowserHost::pageAddress() {
+  const ShownPage& shown = program_->shown;
+  if (!pageAddress_ || pageAddress_->page != shown) pageAddress_ = PageAddress{shown, shownPageKeys(shown, program_->state.place)};
+  return pageAddress_->script;
 }
 
 void BrowserHost::startAfresh(Program::Start start) {
@@ -132,8 +139,16 @@ const std::uint8_t* BrowserHost::paperFrame() {
   return paperRgba_.data();
 }
 
+void BrowserHost::recolourFrame() {
+  if (program_) frameToRgba(program_->screen.frame, shownPalette(), rgba_.data());
+}
+
+std::array<Rgb, 16> BrowserHost::shownPalette() const {
+  return paletteOf(static_cast<PaletteName>(quolvane_palette()), program_->screen.frame);
+}
+
 const std::string& BrowserHost::tripleAddress() {
-  tripleAddress_ = pictureAddress_ ? tripleScript(pictureAddress_->mode, pictureAddress_->triple) : "";
+  tripleAddress_ = shownPageTripleKeys(program_->shown);
   return tripleAddress_;
 }
 
@@ -156,15 +171,15 @@ BrowserHost::TypedKey BrowserHost::typeKey(const char* key) {
   return text ? typeIn(std::move(*text)) : notTheProgramsKey;
 }
 
-// A child or grandchild in Z's view types the keys that lead there as the address's script is typed,
+// A child or grandchild in Z's view, or a row of a number's list, types the keys that lead there as the address's script is typed,
 // one at each key wait, the first at once.
 BrowserHost::TypedKey BrowserHost::tapMenu(double across, double down) {
   const int row = static_cast<int>(std::floor(down * textRows)) + 1;
   const int column = static_cast<int>(std::floor(across * textColumns)) + 1;
   if (row != 1) {
-    auto keys = branchKeysAt(program_->screen.text, row, column);
+    const auto keys = cellKeysAt(program_->screen.text, row, column);
     if (!keys) return notTheProgramsKey;
-    replay_.emplace(std::move(*keys));
+    replay_.emplace(keyScriptOf(*keys));
     replay_->typing.pressNextGroup();
     return keyTyped;
   }
@@ -181,7 +196,7 @@ bool BrowserHost::userKeyWaiting() {
 
 // The program's screen is the one every call presents.
 void BrowserHost::show(PageState state) {
-  frameToRgba(program_->screen.frame, rgba_.data());
+  frameToRgba(program_->screen.frame, shownPalette(), rgba_.data());
   quolvane_showFrame(rgba_.data(), static_cast<int>(state));
   lastYield_ = emscripten_get_now();
 }
@@ -215,14 +230,14 @@ std::string BrowserHost::readKey() {
 }
 
 // The address and the text rows follow only once the address's own script has been typed. The help
-// page and the entries leave the triple and the mode as they were, so the address keeps the last
-// picture's script there.
+// page and the entries stay out of the history: the address keeps the page before them.
 void BrowserHost::waitForKey() {
   if (keyWaiting() || (replay_ && replay_->typing.pressNextGroup())) return;
   replay_.reset();
-  // The page hears of every wait, the picture changed or not: the first after a load, Back or Forward
-  // takes the history entry's place, and an address the browser refused is set again.
-  quolvane_showAddress(pictureAddress().c_str());
+  // The page hears of every other wait, the page changed or not: the first after a load, Back or
+  // Forward takes the history entry's place, and an address the browser refused is set again.
+  const ShownPage& shown = program_->shown;
+  if (shown.kind != ShownPage::Kind::help && !shown.entryWaits) quolvane_showAddress(pageAddress().c_str());
   showText();
   while (!stopped() && !keyWaiting()) {
     show(PageState::waiting);

@@ -28,8 +28,9 @@ class BrowserHost final : public Host {
   // What typeKey tells the page.
   enum TypedKey { notTheProgramsKey = 0, keyTyped = 1, keyLeftOut = 2 };
 
-  // Runs a fresh program for good: first with the title, typing the script of the page's address, then
-  // each time the page asks for one. After Q the last frame stays until then.
+  // Runs a fresh program for good, then again each time the page asks for one. The first shows the
+  // title, unless the page's address holds a script: that is typed after the title, drawn unseen, so
+  // that a link opens on its picture. After Q the last frame stays until the page asks.
   [[noreturn]] void run();
 
   // A key typed on the page, or a tap on the canvas at fractions of its size.
@@ -40,6 +41,8 @@ class BrowserHost final : public Host {
   void startAfresh(Program::Start start);
   // The frame in the paper palette, as RGBA, for print.
   const std::uint8_t* paperFrame();
+  // The frame shown now, in the palette that the page chose now, into the pixels the page paints.
+  void recolourFrame();
   // The script that types the triple of the picture last shown into the N entry; empty before the first.
   const std::string& tripleAddress();
 
@@ -57,22 +60,22 @@ class BrowserHost final : public Host {
     using TypedScript::TypedScript;
     std::uint64_t keysTyped = 0;
   };
-  // The script of the picture last shown and the mode and triple it rebuilds, whichever program showed
-  // it. Working it out walks the whole way back, and most key waits, such as those of an entry or the
-  // help page, find the picture as it was.
-  struct PictureAddress {
-    int mode;
-    Triple triple;
+  // The keys of the page last shown, whichever program showed it. Working them out walks the whole way
+  // back, and most key waits, such as those of a walk stopped by a key, find the page as it was.
+  struct PageAddress {
+    ShownPage page;
     std::string script;
   };
 
   // The script of the page's address is checked whole before its first key is typed, up to
-  // mostTypedKeys keys; a key that the user types ends it.
-  void typeAddress();
-  // The script of the picture shown now.
-  const std::string& pictureAddress();
+  // mostTypedKeys keys; a key that the user types ends it. False when the address holds no script to
+  // type, or a bad one, which the page then names.
+  bool typeAddress();
+  // The script of the page shown now.
+  const std::string& pageAddress();
   TypedKey typeIn(std::string key);
   void show(PageState state);
+  std::array<Rgb, 16> shownPalette() const;
   void showText();
   bool userKeyWaiting();
 
@@ -90,6 +93,6 @@ class BrowserHost final : public Host {
   // walk that polls for a key (readKey), or else at the next key wait (keyWaiting), never as a command.
   // Whether a walk runs when it comes is a matter of milliseconds, and a Q would end the program.
   std::optional<std::string> scriptEndingKey_;
-  std::optional<PictureAddress> pictureAddress_;
+  std::optional<PageAddress> pageAddress_;
   std::string tripleAddress_;
 };

@@ -10,6 +10,8 @@ var quolvaneLayout = (function () {
   const canvas = document.getElementById('screen');
   const row = document.getElementById('keyRow');
   const body = document.body;
+  // The line above the page that names a bad address, while it shows.
+  const badAddress = document.getElementById('badAddress');
 
   function cssPixels(name) {
     return parseFloat(getComputedStyle(document.documentElement).getPropertyValue(name));
@@ -66,7 +68,8 @@ var quolvaneLayout = (function () {
   function layOut() {
     const inFullscreen = fullscreen();
     document.documentElement.classList.toggle('fullscreen', inFullscreen);
-    const { ways, lines } = choices(body.clientWidth, innerHeight, inFullscreen);
+    const above = badAddress.hidden ? 0 : badAddress.offsetHeight;
+    const { ways, lines } = choices(body.clientWidth, innerHeight - above, inFullscreen);
     let chosen = null;
     for (const way of ways) {
       way.fit = fitIn(way.space.width, way.space.height);
@@ -90,6 +93,10 @@ var quolvaneLayout = (function () {
   }
 
   return {
+    // The lines around the canvas changed.
+    refit: function () {
+      if (body.classList.contains('laidOut')) layOut();
+    },
     start: function () {
       addEventListener('resize', layOut);
       document.addEventListener('fullscreenchange', layOut);

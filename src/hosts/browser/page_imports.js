@@ -24,6 +24,12 @@ mergeInto(LibraryManager.library, {
   quolvane_copyAddressScript: function (to, size) {
     stringToUTF8(quolvaneAddress.script(), to, size);
   },
+  quolvane_showBadAddress: function (fault, subject, at) {
+    quolvaneAddress.showBad(fault, UTF8ToString(subject), at);
+  },
+  quolvane_palette: function () {
+    return quolvanePalette.chosen();
+  },
   quolvane_showLeftOut: function (count) {
     quolvaneKeyboard.leftOut(count);
   },

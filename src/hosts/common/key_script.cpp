@@ -36,9 +36,10 @@ std::optional<char32_t> KeyScriptReader::nextCodePoint() {
   if (!codePoint) {
     // A read that failed ends the bytes, perhaps within a sequence.
     if (!bytes_.failure().empty()) {
-      error_ = ScriptError{bytes_.failure(), true};
+      error_ = ScriptError{.message = bytes_.failure()};
     } else if (!bytes.empty()) {
-      fail("invalid UTF-8 at byte offset " + std::to_string(offset_) + " of the script");
+      fail({"invalid UTF-8 at byte offset " + std::to_string(offset_) + " of the script", ScriptFault::invalidUtf8, {},
+            offset_});
     }
     return std::nullopt;
   }
@@ -52,7 +53,7 @@ std::optional<char32_t> KeyScriptReader::nextCodePoint() {
 std::optional<ScriptKey> KeyScriptReader::keyFor(char32_t codePoint) {
   if (isLineEnd(codePoint) || codePoint == '\t') return std::nullopt;
   if (codePoint == '[') {
-    if (inGroup_) return failAt("[ inside a group", character_);
+    if (inGroup_) return failAt(ScriptFault::groupInGroup, "[ inside a group", character_);
     startsWithGroup_ = startsWithGroup_ || groups_ == 0;
     inGroup_ = true;
     groupStart_ = character_;
@@ -60,13 +61,16 @@ std::optional<ScriptKey> KeyScriptReader::keyFor(char32_t codePoint) {
     return std::nullopt;
   }
   if (codePoint == ']') {
-    if (!inGroup_) return failAt("] without [", character_);
+    if (!inGroup_) return failAt(ScriptFault::groupNotOpened, "] without [", character_);
     inGroup_ = false;
     return std::nullopt;
   }
   if (codePoint == '<') return namedKey();
   auto key = characterKeyText(codePoint);
-  if (!key) return failAt(codePointName(codePoint) + " is outside code page 437", character_);
+  if (!key) {
+    const std::string name = codePointName(codePoint);
+    return failAt(ScriptFault::outsideCodePage, name + " is outside code page 437", character_, name);
+  }
   return press(std::move(*key));
 }
 
@@ -78,24 +82,28 @@ std::optional<ScriptKey> KeyScriptReader::namedKey() {
   for (;;) {
     const auto codePoint = nextCodePoint();
     if (error_) return std::nullopt;
-    if (!codePoint || isLineEnd(*codePoint)) return failAt("unclosed <", start);
+    if (!codePoint || isLineEnd(*codePoint)) return failAt(ScriptFault::nameNotClosed, "unclosed <", start, name);
     if (*codePoint == '>') break;
     if (++length <= longestShownName) name += sequence_;
   }
   const auto key = length <= longestShownName ? namedKeyText(name) : std::nullopt;
-  if (!key) return failAt("unknown key name <" + name + (length > longestShownName ? "...>" : ">"), start);
+  if (!key) {
+    const std::string shown = name + (length > longestShownName ? "..." : "");
+    return failAt(ScriptFault::unknownName, "unknown key name <" + shown + ">", start, shown);
+  }
   return press(*key);
 }
 
 void KeyScriptReader::endOfScript() {
   if (error_) return;
-  if (inGroup_) failAt("unclosed [", groupStart_);
+  if (inGroup_) failAt(ScriptFault::groupNotClosed, "unclosed [", groupStart_);
 }
 
-void KeyScriptReader::fail(std::string message) { error_.emplace(ScriptError{std::move(message), false}); }
+void KeyScriptReader::fail(ScriptError error) { error_.emplace(std::move(error)); }
 
-std::nullopt_t KeyScriptReader::failAt(const std::string& what, std::uint64_t character) {
-  fail(what + " at script character " + std::to_string(character));
+std::nullopt_t KeyScriptReader::failAt(ScriptFault fault, const std::string& what, std::uint64_t character,
+                                       const std::string& subject) {
+  fail({what + " at script character " + std::to_string(character), fault, subject, character});
   return std::nullopt;
 }
 

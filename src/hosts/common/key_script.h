@@ -16,10 +16,25 @@ struct ScriptKey {
   std::uint64_t group = 0;
 };
 
+// What is wrong with a script; `unreadable` when it could not be read, rather than being wrong.
+enum class ScriptFault {
+  unreadable,
+  invalidUtf8,
+  groupInGroup,
+  groupNotOpened,
+  groupNotClosed,
+  outsideCodePage,
+  nameNotClosed,
+  unknownName,
+};
+
 struct ScriptError {
   std::string message;
-  // The script could not be read, rather than being wrong.
-  bool unreadable = false;
+  ScriptFault fault = ScriptFault::unreadable;
+  // The character or the key name at fault, as the message shows it; empty for the others.
+  std::string subject{};
+  // Where, counted in characters from 1, or for invalid UTF-8 in bytes from 0.
+  std::uint64_t at = 0;
 };
 
 // Reads a UTF-8 key script one key at a time: each character one key, <Name> a named key, [..] keys
@@ -39,8 +54,9 @@ class KeyScriptReader {
   std::optional<ScriptKey> keyFor(char32_t codePoint);
   std::optional<ScriptKey> namedKey();
   void endOfScript();
-  void fail(std::string message);
-  std::nullopt_t failAt(const std::string& what, std::uint64_t character);
+  void fail(ScriptError error);
+  std::nullopt_t failAt(ScriptFault fault, const std::string& what, std::uint64_t character,
+                        const std::string& subject = {});
   ScriptKey press(std::string text);
 
   ScriptBytes& bytes_;

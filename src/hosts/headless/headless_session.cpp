@@ -73,7 +73,7 @@ ShownPicture lastPicture(const Program& program, const HeadlessHost& host) {
   return {program.screen.frame, program.screen.text};
 }
 
-PictureStyle pictureStyle(const HeadlessOptions& options) { return {options.scale, options.paper}; }
+PictureStyle pictureStyle(const HeadlessOptions& options) { return {options.scale, options.palette}; }
 
 // Both outputs are tried, so one that fails doesn't cost the other.
 int writeOutputs(const HeadlessOptions& options, const ShownPicture& picture, std::ostream& err) {
@@ -157,6 +157,7 @@ HeadlessResult runKeyScript(std::string_view script, std::string_view date, doub
   result.text = picture.text;
   result.textLines = frameTextLines(picture.text);
   result.state = program.state;
+  result.shown = program.shown;
   result.errors = err.str();
   return result;
 }

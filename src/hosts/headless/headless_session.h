@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hosts/native/command_line.h"
+#include "pages/shown_page.h"
 #include "program/program_state.h"
 #include "screen/frame.h"
 
@@ -23,6 +24,7 @@ struct HeadlessResult {
   std::string errors;
   // The program's state at the end of the run.
   ProgramState state;
+  ShownPage shown;
 };
 
 // Runs the whole program in this process on a key script, for tests. `date` is YYYY-MM-DD.
