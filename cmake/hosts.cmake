@@ -15,11 +15,12 @@ if(EMSCRIPTEN)
 endif()
 
 find_package(PNG REQUIRED)
+find_package(ZLIB REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
 # What the window and the headless run share: the command line, and the PNG writer, since the page has no libpng.
 file(GLOB nativeSources CONFIGURE_DEPENDS ${hostsDir}/native/*.cpp)
 add_library(quolvane_native STATIC ${nativeSources})
-target_link_libraries(quolvane_native PUBLIC quolvane_host_common PRIVATE CLI11::CLI11 PNG::PNG)
+target_link_libraries(quolvane_native PUBLIC quolvane_host_common PRIVATE CLI11::CLI11 PNG::PNG ZLIB::ZLIB)
 target_compile_definitions(quolvane_native PRIVATE QUOLVANE_VERSION_TEXT="${PROJECT_NAME} ${PROJECT_VERSION}")
 
 file(GLOB headlessSources CONFIGURE_DEPENDS ${hostsDir}/headless/*.cpp)

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hosts/common/text_lines.h"
@@ -86,8 +88,8 @@ TEST(BranchesView, LongNumbersShortened) {
   EXPECT_EQ(rows.at(27), "Wo a b c nicht in die Spalte passen, steht c allein.");
 }
 
-// Every cell of a child's or grandchild's place gives the keys that lead to it, and those keys, typed
-// after the view, draw the triple the place shows.
+// Every cell of a child's or grandchild's block gives the keys that lead to it, and those keys, typed
+// after the view, draw the triple the block shows on its first row with a letter.
 TEST(BranchesView, ACellGivesTheKeysOfItsTriple) {
   const HeadlessResult view = runKeyScript("BZ");
   std::map<std::string, std::vector<std::pair<int, int>>> cellsOf;
@@ -97,18 +99,41 @@ TEST(BranchesView, ACellGivesTheKeysOfItsTriple) {
     }
   }
   ASSERT_EQ(cellsOf.size(), 12u);
+  const auto letterIndex = [](char letter) { return static_cast<int>(std::string_view("ASD").find(letter)); };
   for (const auto& [keys, cells] : cellsOf) {
     const bool child = keys.size() == 1;
-    EXPECT_EQ(cells.size(), 26u) << keys;
-    const auto [row, first] = cells.front();
-    EXPECT_EQ(first, child ? 26 : 55) << keys;
+    const int first = child ? 26 : 55;
+    const int nodeRow = child ? 10 + 6 * letterIndex(keys[0]) : 8 + 2 * (3 * letterIndex(keys[0]) + letterIndex(keys[1]));
+    EXPECT_EQ(cells.size() % 26, 0u) << keys;
+    EXPECT_EQ(cells.front().second, first) << keys;
+    EXPECT_EQ(cells.back().second, first + 25) << keys;
+    EXPECT_LE(cells.front().first, nodeRow) << keys;
+    EXPECT_GE(cells.back().first, nodeRow) << keys;
     const std::string shown =
-        view.textLines.at(static_cast<std::size_t>(row - 1)).substr(static_cast<std::size_t>(first - 1));
+        view.textLines.at(static_cast<std::size_t>(nodeRow - 1)).substr(static_cast<std::size_t>(first - 1));
     const std::string triple = child ? shown.substr(0, shown.find("   ")) : shown;
     EXPECT_EQ(runKeyScript("BZ" + keys).textLines.at(1), triple + " =>") << keys;
   }
-  EXPECT_EQ(cellsOf.at("SA").front(), (std::pair<int, int>{14, 55}));
-  EXPECT_EQ(cellsOf.at("D").front(), (std::pair<int, int>{22, 26}));
+}
+
+// A tap falls between the rows as often as on one: the rows between two triples are split between
+// their blocks, the row halfway to the upper one, and the outer blocks reach as far beyond.
+TEST(BranchesView, ACellBetweenRowsPicksTheNearerBlock) {
+  const HeadlessResult view = runKeyScript("BZ");
+  struct Case {
+    int row;
+    int column;
+    std::optional<std::string> keys;
+  };
+  const Case cases[] = {
+      {6, 30, std::nullopt}, {7, 30, "A"},  {13, 51, "A"},  {14, 26, "S"},  {19, 40, "S"},
+      {20, 40, "D"},         {25, 40, "D"}, {26, 40, std::nullopt},          {10, 52, std::nullopt},
+      {6, 60, std::nullopt}, {7, 60, "AA"}, {9, 80, "AA"},  {11, 55, "AS"}, {13, 60, "AD"},
+      {15, 60, "SA"},        {23, 60, "DS"}, {25, 60, "DD"}, {26, 60, std::nullopt},
+  };
+  for (const Case& tap : cases) {
+    EXPECT_EQ(branchKeysAt(view.text, tap.row, tap.column), tap.keys) << tap.row << "," << tap.column;
+  }
 }
 
 // Where the view leaves numbers out, Enter shows them all on the next page, and then the view again;

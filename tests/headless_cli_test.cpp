@@ -28,12 +28,13 @@ TEST(CommandLine, HelpListsEveryOptionOfBothModes) {
   const Outcome help = run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
-  EXPECT_EQ(help.out.rfind("usage: quolvane [--scale N] [--fullscreen]\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.rfind("usage: quolvane [--scale N] [--palette screen|contrast|paper] [--fullscreen]\n", 0), 0u)
+      << help.out;
   const char* lines[] = {
-      "\nIn a window titled quolvane, which shows the 640 x 480 screen scaled by a whole factor:\n  --scale N ",
-      "\n  --fullscreen ", "\n  --headless ", "\n  --keys SCRIPT ", "\n  --keys-file FILE ", "\n  --png FILE ",
-      "\n  --text FILE ", "\n  --describe FILE ", "\n  --frames DIR ", "\n  --paper ", "\n  --date YYYY-MM-DD ", "\n  --walk-limit N ",
-      "\n  --version ",
+      "\nIn a window titled quolvane, which shows the 640 x 480 screen as large as it holds:\n  --scale N ",
+      "\n  --palette NAME ", "\n  --fullscreen ", "\n  --headless ", "\n  --keys SCRIPT ", "\n  --keys-file FILE ", "\n  --png FILE ",
+      "\n  --text FILE ", "\n  --describe FILE ", "\n  --frames DIR ", "\n  --paper ", "\n  --date YYYY-MM-DD ",
+      "\n  --walk-limit N ", "\n  --version ",
       "\nExit status: 0 done", "\n5 the display went away under the window.\n",
   };
   for (const char* line : lines) EXPECT_NE(help.out.find(line), std::string::npos) << line << " in\n" << help.out;
@@ -105,6 +106,11 @@ TEST(CommandLine, OneGrammarForBothModes) {
       {"a flag with a value", {"--headless=yes"}, 2, "--headless takes no value"},
       {"headless option without --headless", {"--png", "x.png"}, 2, "--png needs --headless"},
       {"headless flag without --headless", {"--paper", "--scale=8"}, 2, "--paper needs --headless"},
+      {"a palette for the window", {"--palette", "contrast", "--headless", "--version"}, 0, "", version},
+      {"a palette unknown", {"--palette=grey"}, 2, "--palette takes screen, contrast or paper, not 'grey'"},
+      {"--paper with the paper palette", {"--headless", "--paper", "--palette=paper"}, 0, ""},
+      {"--paper with another palette", {"--headless", "--paper", "--palette", "contrast"}, 2,
+       "--paper is --palette paper and cannot go with another --palette"},
       {"window option with --headless", {"--headless", "--fullscreen"}, 2, "--fullscreen excludes --headless"},
       {"scale with --headless", {"--headless", "--scale", "2"}, 0, ""},
       {"scale out of range", {"--scale", "9"}, 2, "--scale takes a whole number from 1 to 8, not 9"},

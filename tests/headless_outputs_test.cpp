@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csetjmp>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -325,6 +326,33 @@ Picture readPng(const std::string& path) {
   return picture;
 }
 
+// The pixels per metre of the PNG's pHYs chunk, read by libpng itself; 0 without one.
+png_uint_32 pixelsPerMetre(const std::string& path) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return 0;
+  png_structp reader = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(reader);
+  png_uint_32 across = 0;
+  png_uint_32 down = 0;
+  int unit = 0;
+  if (setjmp(png_jmpbuf(reader)) == 0) {
+    png_init_io(reader, file);
+    png_read_info(reader, info);
+    png_get_pHYs(reader, info, &across, &down, &unit);
+  }
+  png_destroy_read_struct(&reader, &info, nullptr);
+  std::fclose(file);
+  return unit == PNG_RESOLUTION_METER && across == down ? across : 0;
+}
+
+// Every scale prints 640 x 480 pixels as 81.28 x 60.96 cm: 20 dpi a scale step.
+void expectPrintedSize(const std::string& path, int scale) {
+  const png_uint_32 perMetre = pixelsPerMetre(path);
+  ASSERT_GT(perMetre, 0u) << path << " says nothing of its size on paper";
+  EXPECT_NEAR(640.0 * scale / perMetre, 0.8128, 0.0005) << path;
+  EXPECT_NEAR(480.0 * scale / perMetre, 0.6096, 0.0005) << path;
+}
+
 // Each pixel of the picture at scale 1 is an N x N block of the same colour index at scale N.
 void expectScaledPixels(const Picture& small, const Picture& large, png_uint_32 scale, const std::string& name) {
   ASSERT_EQ(large.width, small.width * scale) << name;
@@ -345,7 +373,7 @@ void expectScaledPicture(const Picture& small, const Picture& large, png_uint_32
   EXPECT_EQ(large.colourMap, small.colourMap) << name;
 }
 
-TEST(HeadlessOutputs, ScaleWritesEachPixelAsABlockAndLeavesTheTextAlone) {
+TEST(HeadlessOutputs, ScaleWritesEachPixelAsABlockPrintsTheSameSizeAndLeavesTheTextAlone) {
   const Scratch scratch;
   ASSERT_EQ(run({"--headless", "--keys=B3", "--png", scratch.path("1.png"), "--text", scratch.path("1.txt"),
                  "--frames", scratch.path("frames1")})
@@ -353,6 +381,7 @@ TEST(HeadlessOutputs, ScaleWritesEachPixelAsABlockAndLeavesTheTextAlone) {
             0);
   const Picture small = readPng(scratch.path("1.png"));
   ASSERT_EQ(small.width, 640u);
+  expectPrintedSize(scratch.path("1.png"), 1);
   for (const int scale : {2, 3, 8}) {
     const std::string name = std::to_string(scale);
     ASSERT_EQ(run({"--headless", "--keys=B3", "--scale", name, "--png", scratch.path(name + ".png"), "--text",
@@ -360,6 +389,7 @@ TEST(HeadlessOutputs, ScaleWritesEachPixelAsABlockAndLeavesTheTextAlone) {
                   .status,
               0);
     expectScaledPicture(small, readPng(scratch.path(name + ".png")), static_cast<png_uint_32>(scale), name);
+    expectPrintedSize(scratch.path(name + ".png"), scale);
     const std::string title = "/" + *frameStem(1);
     expectScaledPicture(readPng(scratch.path("frames1" + title + ".png")),
                         readPng(scratch.path("frames" + name + title + ".png")), static_cast<png_uint_32>(scale),
@@ -383,8 +413,9 @@ TEST(HeadlessOutputs, TheTitleShowsTheMonthAndYearOfTheDateGiven) {
   }
 }
 
-// --paper keeps every colour index and changes only the palette, of the last frame and of every frame.
-TEST(HeadlessOutputs, PaperWritesTheSamePixelsInThePaperPalette) {
+// Each palette keeps every colour index and changes only the colour map, of the last frame and of
+// every frame; --paper is --palette paper.
+TEST(HeadlessOutputs, PalettesWriteTheSamePixelsInTheirColours) {
   const Scratch scratch;
   const auto runB5 = [&scratch](const std::string& name, std::vector<std::string> options) {
     options.insert(options.end(), {"--headless", "--keys=B5", "--date=2024-03-05", "--png",
@@ -392,19 +423,31 @@ TEST(HeadlessOutputs, PaperWritesTheSamePixelsInThePaperPalette) {
     return run(options).status;
   };
   ASSERT_EQ(runB5("plain", {}), 0);
-  std::vector<std::uint8_t> paperColourMap;
-  for (const Rgb colour : paperPalette()) paperColourMap.insert(paperColourMap.end(), {colour.r, colour.g, colour.b});
-  ASSERT_EQ(std::vector<std::uint8_t>(paperColourMap.begin(), paperColourMap.begin() + 3),
+  const auto colourMapOf = [](const std::array<Rgb, 16>& palette) {
+    std::vector<std::uint8_t> colourMap;
+    for (const Rgb colour : palette) colourMap.insert(colourMap.end(), {colour.r, colour.g, colour.b});
+    return colourMap;
+  };
+  const struct {
+    std::string name;
+    std::string option;
+    int scale;
+    std::vector<std::uint8_t> colourMap;
+  } looks[] = {
+      {"paper1", "--paper", 1, colourMapOf(paperPalette())},
+      {"paper3", "--palette=paper", 3, colourMapOf(paperPalette())},
+      {"contrast2", "--palette=contrast", 2, colourMapOf(contrastPalette())},
+  };
+  ASSERT_EQ(std::vector<std::uint8_t>(looks[0].colourMap.begin(), looks[0].colourMap.begin() + 3),
             (std::vector<std::uint8_t>{255, 255, 255}));
-  for (const int scale : {1, 3}) {
-    const std::string name = "paper" + std::to_string(scale);
-    ASSERT_EQ(runB5(name, {"--paper", "--scale=" + std::to_string(scale)}), 0) << name;
+  for (const auto& look : looks) {
+    ASSERT_EQ(runB5(look.name, {look.option, "--scale=" + std::to_string(look.scale)}), 0) << look.name;
     // The last frame, the title and the first drawing.
     for (const std::string picture : {".png", "/000001.png", "/000003.png"}) {
-      const Picture paper = readPng(scratch.path(name + picture));
-      expectScaledPixels(readPng(scratch.path("plain" + picture)), paper, static_cast<png_uint_32>(scale),
-                         name + picture);
-      EXPECT_EQ(paper.colourMap, paperColourMap) << name + picture;
+      const Picture shown = readPng(scratch.path(look.name + picture));
+      expectScaledPixels(readPng(scratch.path("plain" + picture)), shown, static_cast<png_uint_32>(look.scale),
+                         look.name + picture);
+      EXPECT_EQ(shown.colourMap, look.colourMap) << look.name + picture;
     }
   }
 }

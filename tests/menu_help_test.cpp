@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/headless/headless_session.h"
 #include "screen/cp437.h"
 #include "pages/help.h"
 #include "pages/menu.h"
@@ -57,7 +58,8 @@ TEST(MenuTest, EveryBarPaintsTheSamePixelsOverWhateverLayThere) {
   }
 }
 
-TEST(HelpTest, PageFillsRowsThreeToTwentySix) {
+// The text on rows 3 to 26, and below it, on rows 28 and 29, the keys the menu bar does not show.
+TEST(HelpTest, PageFillsRowsThreeToTwentySixAndNamesTheOtherKeysBelow) {
   struct Line {
     int row;
     std::string_view text;
@@ -87,6 +89,10 @@ TEST(HelpTest, PageFillsRowsThreeToTwentySix) {
       {24, "Mathematisch interessant ist, daß R mit der negativen Wurzel aus jedem der"_cp437},
       {25, "3 möglichen Dreiecke immer das gleiche Basisdreieck liefert. - Wieder gilt:"_cp437},
       {26, "Für Berechnung a<b, für Ausgabe dagegen a=ungerade, b=gerade !"_cp437},
+      {27, ""},
+      {28, "Weitere Tasten: N nimmt auch a,b,c, eine Zahl oder einen Weg aus ASD; C löscht"_cp437},
+      {29, "I Steckbrief des Tripels, Z seine Zweige (Kinder und Enkel), U Übungsfragen"_cp437},
+      {30, ""},
   };
   Screen screen;
   showMenu(screen);
@@ -99,9 +105,17 @@ TEST(HelpTest, PageFillsRowsThreeToTwentySix) {
       EXPECT_EQ(cellAt(screen.text, line.row, static_cast<int>(column)).colour, 7);
     }
   }
-  for (int row = 27; row <= textRows; ++row) EXPECT_EQ(writtenRow(screen.text, row), "") << "row " << row;
   EXPECT_EQ(textRow(screen), 27);
   EXPECT_EQ(screen.textCursor.column, 1);
+}
+
+// Q writes its words on row 29 over the keys' row, which it clears first, and the screen never scrolls.
+TEST(HelpTest, QuitOnThePageStandsAloneOnItsRow) {
+  const HeadlessResult result = runKeyScript("TQ");
+  EXPECT_EQ(result.textLines.at(0).substr(0, 5), "Modus");
+  EXPECT_EQ(result.textLines.at(27).substr(0, 15), "Weitere Tasten:");
+  EXPECT_EQ(result.textLines.at(28), " - Ende -");
+  EXPECT_EQ(result.textLines.at(29), "");
 }
 
 }  // namespace

@@ -127,10 +127,18 @@ TEST(WholeNumberTextTest, AgreesWithPrintfAndWithTheDigitString) {
   for (int i = 0; i < 3000; ++i) {
     value = value * 3 + (i % 7 == 0 ? Whole(random()) : Whole(0));
     const Whole power = pow(Whole(10), static_cast<unsigned>(i % 800));
-    for (const Whole& probe : {value, Whole(value - 1), Whole(power - i % 3)}) {
+    // 25 * 10^k is a tie at one digit, and a small power of 2 more is past it.
+    const Whole tie = power * 25;
+    for (const Whole& probe : {value, Whole(value - 1), Whole(power - i % 3), tie, Whole(tie + (Whole(1) << (i % 64)))}) {
       if (probe <= 0) continue;
       EXPECT_EQ(wholeNumberText(probe, 24, 18).view(), expectedWholeText(probe, 24, 18)) << probe;
       EXPECT_EQ(wholeNumberText(probe, 15, 15).view(), expectedWholeText(probe, 15, 15)) << probe;
+      // Past 128 bits one division finds the leading digits for every length.
+      if (msb(probe) < 128) continue;
+      const LeadingDigits leading(probe);
+      for (const int significant : {1, 2, 9, 17}) {
+        EXPECT_EQ(leading.text(0, significant).view(), expectedWholeText(probe, 0, significant)) << probe;
+      }
     }
   }
 }

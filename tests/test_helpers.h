@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,6 +43,16 @@ inline std::string rowText(const TextShadow& text, int row, int first = 1, int l
     characters += cell.written ? static_cast<char>(cell.character) : '~';
   }
   return characters;
+}
+
+// The colours of a row's written characters, blanks left out.
+inline std::set<int> textColours(const TextShadow& text, int row) {
+  std::set<int> colours;
+  for (int column = 1; column <= textColumns; ++column) {
+    const TextCell& cell = cellAt(text, row, column);
+    if (cell.written && cell.character != ' ') colours.insert(cell.colour);
+  }
+  return colours;
 }
 
 // The row up to its last written cell.

@@ -8,6 +8,7 @@
 
 #include "hosts/headless/headless_session.h"
 #include "triples/steps.h"
+#include "test_helpers.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ const char* const pathRefusal = "Ungültiger Weg: nur die Buchstaben A, S und D"
 const char* const tooLong = "Zu lange Eingabe: mehr als 127 Zeichen";
 const char* const fullNote = "Eingabe voll (127 Zeichen). Tiefere Tripel über ihren Weg: N, dann A, S und D";
 const std::string mnRefusal = "Ungültige Werte m,n: ";
+const std::string formsNote = "Statt m,n auch: a,b,c · eine Zahl (ihre Tripel) · ein Weg aus A, S, D";
 
 struct EntryCase {
   const char* name;
@@ -27,16 +29,6 @@ struct EntryCase {
   const char* shown;  // row 2: the triple drawn last
   std::string rowTwentyNine;
 };
-
-// The colours of a row's written characters, blanks left out.
-std::set<int> textColours(const TextShadow& text, int row) {
-  std::set<int> colours;
-  for (int column = 1; column <= textColumns; ++column) {
-    const TextCell& cell = cellAt(text, row, column);
-    if (cell.written && cell.character != ' ') colours.insert(cell.colour);
-  }
-  return colours;
-}
 
 // The entry's rows after the keys, then the current triple as the mode-2 redraw shows it. A message
 // stands alone on row 29 in the entry's message colour, before the "?" that may follow it.
@@ -187,7 +179,8 @@ struct RoomCase {
 
 const std::string letters24(24, 'S');
 
-// The screen never scrolls, and a note on row 28 stands in the messages' colour.
+// The screen never scrolls, and a note on row 28 stands in the messages' colour, but for the forms'
+// note, which is running text.
 void expectRoom(const RoomCase& test) {
   const HeadlessResult result = runKeyScript(test.keys);
   ASSERT_EQ(result.exitStatus, 0) << test.name << ": " << result.errors;
@@ -196,8 +189,22 @@ void expectRoom(const RoomCase& test) {
   EXPECT_EQ(result.textLines.at(28), test.rowTwentyNine) << test.name;
   EXPECT_EQ(result.textLines.at(29), test.rowThirty) << test.name;
   if (!test.rowTwentyEight.empty() && test.rowTwentyEight != letters24) {
-    EXPECT_EQ(textColours(result.text, 28), std::set<int>{12}) << test.name;
+    EXPECT_EQ(textColours(result.text, 28), std::set<int>{test.rowTwentyEight == formsNote ? 7 : 12}) << test.name;
   }
+}
+
+// While the entry waits, row 28 names the forms besides m,n that the prompt leaves out; the row gets
+// back what it held once the entry is answered or cancelled.
+TEST(TripleEntry, RowTwentyEightNamesTheOtherFormsWhileTheEntryWaits) {
+  const RoomCase cases[] = {
+      {"at once", "N", formsNote, "Werte bis etwa 100, 19 .... m,n", ""},
+      {"while typing", "N5,", formsNote, mnPrompt + "5,", ""},
+      {"over the letters of the drawing", letters24 + "N5", formsNote, mnPrompt + "5", ""},
+      {"Esc puts the letters back", letters24 + "N5<Esc>", letters24, "", ""},
+      {"gone at the question mark", "N19,6<Enter>", "", mnPrompt + "19,6 19  6               228  325  397 ?", ""},
+      {"gone with a refusal", "N3,1<Enter>", "", mnRefusal + "n wird 0 (andere Parität als m), mindestens 1 nötig", ""},
+  };
+  for (const RoomCase& test : cases) expectRoom(test);
 }
 
 // The entry's room is the rest of rows 29 and 30: a character past it is refused and a note says so;
@@ -220,13 +227,13 @@ TEST(TripleEntry, AFullEntryRefusesMoreAndIsNeverReadCut) {
       {"Esc puts back the letters the note covered", letters24 + "N" + tooWide + "<Esc>", letters24, "", ""},
       {"the note over the letters", letters24 + "N" + tooWide, fullNote, mnPrompt + tooWide.substr(0, 48),
        tooWide.substr(48, 79)},
-      {"a path's letters take no room", "N" + std::string(200, 's'), "", mnPrompt + std::string(48, 's'),
+      {"a path's letters take no room", "N" + std::string(200, 's'), formsNote, mnPrompt + std::string(48, 's'),
        std::string(71, 's') + "...(200)"},
-      {"a path's echo shortened with its count", "N" + std::string(10000, 'S'), "", mnPrompt + std::string(48, 'S'),
+      {"a path's echo shortened with its count", "N" + std::string(10000, 'S'), formsNote, mnPrompt + std::string(48, 'S'),
        std::string(69, 'S') + "...(10000)"},
-      {"a path's echo as long as the room", "N" + std::string(127, 'A'), "", mnPrompt + std::string(48, 'A'),
+      {"a path's echo as long as the room", "N" + std::string(127, 'A'), formsNote, mnPrompt + std::string(48, 'A'),
        std::string(79, 'A')},
-      {"a path's echo taken back into the room", "N" + std::string(129, 'D') + "<Backspace><Backspace>", "",
+      {"a path's echo taken back into the room", "N" + std::string(129, 'D') + "<Backspace><Backspace>", formsNote,
        mnPrompt + std::string(48, 'D'), std::string(79, 'D')},
   };
   for (const RoomCase& test : cases) expectRoom(test);

@@ -108,10 +108,11 @@ Triple priceChild(char digit, const Triple& t) {
 
 TEST(TripleFacts, PricePathAsItsMatricesWalkIt) {
   std::mt19937 random(5);
-  for (int i = 0; i < 500; ++i) {
+  // Short ways, then ways whose m runs far past the words that the steps back are found in.
+  for (int i = 0; i < 520; ++i) {
     std::string digits;
     Triple triple = baseTriple;
-    for (int step = 0; step < 1 + i % 15; ++step) {
+    for (int step = 0; step < (i < 500 ? 1 + i % 15 : 100 * (i - 499)); ++step) {
       digits += "123"[random() % 3];
       triple = priceChild(digits.back(), triple);
     }

@@ -7,16 +7,20 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "hosts/common/named_keys.h"
 #include "hosts/headless/headless_session.h"
+#include "pages/cell_keys.h"
 #include "pages/path_text.h"
 #include "script_rows.h"
 #include "triples/tree_path.h"
 #include "triples/triple.h"
+#include "test_helpers.h"
 
 namespace {
 
@@ -304,7 +308,7 @@ TEST(TriplesPage, WaysShortenedToTheirCells) {
 TEST(TriplesPage, AnIndexDrawsItsTriple) {
   const ScriptCase cases[] = {
       {"65, number 3", "N65<Enter>3<Enter>", {{2, "S 65 72 97 =>"}, {3, "D 15 8 17"}, {4, "E 3 4 5"}, {6, "DS"}}},
-      {"blanks around the index, and a step on from it",
+      {"blanks around the index, refused, and a step on from it",
        "N65<Enter> 3 <Enter>A",
        {{2, "A 115 252 277 =>"}, {3, "S 65 72 97"}}},
       {"an index on a later page",
@@ -316,6 +320,56 @@ TEST(TriplesPage, AnIndexDrawsItsTriple) {
       {"after Esc the triple is as it was", "SN65<Enter><Esc>A", {{2, "A 77 36 85 =>"}}},
   };
   for (const ScriptCase& test : cases) expectRows(test);
+}
+
+// The entry takes digits, Backspace, Enter and Esc. Any other key, with a character or without, is
+// refused at once on row 28 in the messages' colour and not echoed; the row gets back what the list
+// showed there once the entry ends.
+TEST(TriplesPage, TheNumberEntryRefusesEveryOtherKeyAtOnce) {
+  const std::string refusal = "Nummer: nur Ziffern, Rücktaste, Enter und Esc (Enter allein blättert)";
+  const ScriptCase cases[] = {
+      {"I, at once", "N65<Enter>I", {{2, heading65}, {28, refusal}, {30, "Nummer?"}}},
+      {"a letter after a digit", "N65<Enter>2x", {{28, refusal}, {30, "Nummer? 2"}}},
+      {"a key without a character", "N65<Enter>2<Up>", {{28, refusal}, {30, "Nummer? 2"}}},
+      {"a blank", "N65<Enter><Space>", {{28, refusal}, {30, "Nummer?"}}},
+      {"Backspace is taken", "N65<Enter>23<Backspace>", {{28, ""}, {30, "Nummer? 2"}}},
+      {"the digits after a refusal pick", "N65<Enter>x2<Enter>", {{2, "A 63 16 65 =>"}}},
+      {"Esc puts the row back", "N65<Enter>x<Esc>", {{2, heading65}, {28, ""}, {30, ""}}},
+      {"Enter alone still turns the page", "N1021090952484265<Enter>x<Enter>",
+       {{6, " 23   70923451594153 1018624855999104 1021090952484265   2975  ADAAAAAA...(2975)"},
+        {28, ""},
+        {29, "... und 980 weitere; Enter zeigt die nächsten"}}},
+  };
+  for (const ScriptCase& test : cases) expectRows(test);
+  EXPECT_EQ(textColours(runKeyScript("N65<Enter>I").text, 28), std::set<int>{12});
+}
+
+// A click on a row of the list types what picks it: Backspaces for the digits typed so far, its number
+// and Enter, and those keys draw its triple. Elsewhere, and once the entry is gone, a click types none.
+TEST(TriplesPage, ARowClickedTypesTheKeysThatPickIt) {
+  const HeadlessResult list = runKeyScript("N65<Enter>");
+  struct Case {
+    int row;
+    int column;
+    std::optional<std::string> keys;
+  };
+  const Case cases[] = {
+      {5, 1, "1\r"},       {6, 40, "2\r"},       {8, 80, "4\r"}, {9, 1, std::nullopt}, {4, 1, std::nullopt},
+      {3, 1, std::nullopt}, {2, 1, std::nullopt}, {30, 1, std::nullopt}, {0, 1, std::nullopt}, {5, 81, std::nullopt},
+  };
+  for (const Case& click : cases) {
+    EXPECT_EQ(cellKeysAt(list.text, click.row, click.column), click.keys) << click.row << "," << click.column;
+  }
+  const HeadlessResult typed = runKeyScript("N65<Enter>12");
+  const auto keys = cellKeysAt(typed.text, 6, 10);
+  ASSERT_EQ(keys, "\b\b2\r");
+  EXPECT_EQ(runKeyScript("N65<Enter>12" + keyScriptOf(*keys)).textLines.at(1), "A 63 16 65 =>");
+  for (const char* script : {"N65<Enter><Esc>", "N65<Enter>5<Enter>", "N65<Enter>3<Enter>", "T", "BI"}) {
+    const HeadlessResult result = runKeyScript(script);
+    for (int row = 2; row <= textRows; ++row) {
+      ASSERT_EQ(cellKeysAt(result.text, row, 3), std::nullopt) << script << " " << row;
+    }
+  }
 }
 
 // Each refusal is one line on row 29 in the entries' colour; the screen stays as it was, and so do the
@@ -342,8 +396,6 @@ TEST(TriplesPage, RefusalsTakeOneLineAndChangeNothing) {
       {"an index past the list", "N65<Enter>5<Enter>", "Ungültige Nummer: eine der Nummern 1 bis 4",
        heading65},
       {"index 0", "N65<Enter>0<Enter>", "Ungültige Nummer: eine der Nummern 1 bis 4", heading65},
-      {"an index that is no number", "N65<Enter>2x<Enter>", "Ungültige Nummer: eine der Nummern 1 bis 4",
-       heading65},
   };
   for (const auto& test : cases) {
     const HeadlessResult result = runKeyScript("S" + test.script);

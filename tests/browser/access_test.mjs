@@ -64,8 +64,10 @@ const runs = [
   ...['', 'S', 'Q'].map((script) => ({ what: script || 'the title', script, where: 'German, phone', options: phone })),
 ];
 
-// The page's palettes, each with the way to choose it; the default needs none.
-const palettes = [{ name: 'screen', choose: async () => {} }];
+// The page's palettes, each chosen with its switch.
+const palettes = ['screen', 'contrast', 'paper'].map((name) => ({
+  name, choose: (page) => page.locator(`#palettes [data-palette="${name}"]`).click(),
+}));
 
 describe('the page has no fault that axe-core finds', () => {
   for (const run of runs) {

@@ -580,6 +580,35 @@ describe('the page as an app', { concurrency: true }, () => {
     assert.deepEqual(problems, []);
   });
 
+  test('the palette switch recolours the canvas as --palette does, and the page remembers it', async (t) => {
+    const { page, problems } = await openPage(t);
+    await waitForState(page, 'waiting');
+    await page.keyboard.press('B');
+    await waitForState(page, 'waiting');
+    const nextPaint = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    const steps = [
+      { what: 'Kontrast', act: () => page.getByRole('button', { name: 'Kontrast', exact: true }).click(), palette: 'contrast' },
+      { what: 'a reload keeps it', act: () => page.reload(), palette: 'contrast' },
+      { what: 'Papier', act: () => page.getByRole('button', { name: 'Papier', exact: true }).click(), palette: 'paper' },
+      { what: 'Bildschirm', act: () => page.getByRole('button', { name: 'Bildschirm', exact: true }).click(),
+        palette: 'screen' },
+      { what: 'a reload keeps that', act: () => page.reload(), palette: 'screen' },
+    ];
+    const names = { screen: 'Bildschirm', contrast: 'Kontrast', paper: 'Papier' };
+    for (const step of steps) {
+      await t.test(step.what, stepLimit, async () => {
+        await step.act();
+        await waitForState(page, 'waiting');
+        await nextPaint();
+        assertSameFrame(await canvasPixels(page), headlessFrame('B', undefined, ['--palette', step.palette]),
+          `B in ${step.palette}`);
+        assert.equal(await page.getByRole('button', { name: names[step.palette], exact: true })
+          .getAttribute('aria-pressed'), 'true');
+      });
+    }
+    assert.deepEqual(problems, []);
+  });
+
   test('the server', async (t) => {
     const url = (path) => `${shared.origin}${path}`;
     const cases = [

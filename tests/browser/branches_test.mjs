@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Z's view on the page: a click or a tap on a child or grandchild types the keys that lead to it, one
-// at each key wait, and must show what the headless host shows for those keys.
+// Z's view and a number's list on the page: a click or a tap on a child or grandchild types the keys
+// that lead to it, one at each key wait, and one on a row of the list the keys that pick it; each must
+// show what the headless host shows for those keys.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
@@ -19,6 +20,18 @@ const ways = [
   { what: 'tapped', options: phone, touch: async (page, { x, y }) => page.touchscreen.tap(x, y) },
 ];
 
+// Each step presses its keys, touches its cell, and must then show what its script shows headless.
+async function runSteps(session, page, touch, steps) {
+  for (const step of steps) {
+    await session.test(step.what, stepLimit, async () => {
+      for (const key of step.keys ?? []) await press(page, key);
+      if (step.cell) await touch(page, await cellCentre(page, step.cell.row, step.cell.column));
+      await waitForState(page, 'waiting');
+      await assertShows(page, step.script);
+    });
+  }
+}
+
 test('the branches type the keys of the triple touched', { concurrency: true }, (t) => Promise.all(
   ways.map(({ what, options, touch }) => t.test(what, async (session) => {
     const { page, problems } = await openPage(session, options);
@@ -29,14 +42,7 @@ test('the branches type the keys of the triple touched', { concurrency: true }, 
       { what: 'Z again shows its branches', keys: ['Z'], script: 'BZSAZ' },
       { what: 'a child types its key', cell: childD, script: 'BZSAZD' },
     ];
-    for (const step of steps) {
-      await session.test(step.what, stepLimit, async () => {
-        for (const key of step.keys ?? []) await press(page, key);
-        if (step.cell) await touch(page, await cellCentre(page, step.cell.row, step.cell.column));
-        await waitForState(page, 'waiting');
-        await assertShows(page, step.script);
-      });
-    }
+    await runSteps(session, page, touch, steps);
     await session.test('the current triple types nothing', stepLimit, async () => {
       await press(page, 'Z');
       await waitForState(page, 'waiting');
@@ -45,6 +51,26 @@ test('the branches type the keys of the triple touched', { concurrency: true }, 
       assert.equal(await stateOf(page), 'waiting');
       await assertShows(page, 'BZSAZDZ');
     });
+    assert.deepEqual(problems, []);
+  })),
+));
+
+// Row 9 lies between the grandchildren A, A and A, S, in the block of the upper one. A row of the list
+// types Backspaces for the digit typed before, then its number and Enter.
+test('a tap between rows and a row of a list type their keys', { concurrency: true }, (t) => Promise.all(
+  ways.map(({ what, options, touch }) => t.test(what, async (session) => {
+    const { page, problems } = await openPage(session, options);
+    await waitForState(page, 'waiting');
+    const steps = [
+      { what: 'Z shows the branches', keys: ['B', 'Z'], script: 'BZ' },
+      { what: 'a row between two grandchildren types the upper one\'s keys', cell: { row: 9, column: 60 },
+        script: 'BZAA' },
+      { what: 'N 65 lists its triples, and a digit is typed', keys: ['N', '6', '5', 'Enter', '1'],
+        script: 'BZAAN65<Enter>1' },
+      { what: 'the third row picks its triple', cell: { row: 7, column: 40 },
+        script: 'BZAAN65<Enter>1<Backspace>3<Enter>' },
+    ];
+    await runSteps(session, page, touch, steps);
     assert.deepEqual(problems, []);
   })),
 ));

@@ -17,6 +17,7 @@ function layout(page) {
     return {
       canvas: box(canvas), keyRow: box(document.getElementById('keyRow')), about: box(document.getElementById('about')),
       buttons: [...document.querySelectorAll('#keyRow > button')].map(box),
+      tools: [...document.querySelectorAll('#tools > button')].map(box),
       pixels: { width: canvas.width, height: canvas.height, fit: canvas.dataset.fit },
       viewport: { width: innerWidth, height: innerHeight },
       sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
@@ -161,8 +162,8 @@ describe('where the page puts the picture', { concurrency: true }, () => {
   ];
 
   test('every button types its key', { concurrency: true }, (t) => Promise.all([
-    { name: 'at 390 x 844', options: phone, rows: 3 },
-    { name: 'at 320 x 568', options: touchScreen(320, 568, 2), rows: 3 },
+    { name: 'at 390 x 844', options: phone, rows: 3, toolRows: 2 },
+    { name: 'at 320 x 568', options: touchScreen(320, 568, 2), rows: 3, toolRows: 2 },
   ].map((device) => t.test(device.name, async (session) => {
     const { page, problems } = await openPage(session, device.options);
     await waitForState(page, 'waiting');
@@ -170,6 +171,11 @@ describe('where the page puts the picture', { concurrency: true }, () => {
       const shown = await layout(page);
       assertFits(shown, true);
       assert.equal(new Set(shown.buttons.map((button) => button.top)).size, device.rows);
+    });
+    await session.test(`the page's own buttons below them, in ${device.toolRows} rows, without scrolling`, async () => {
+      const shown = await layout(page);
+      assert.equal(new Set(shown.tools.map((button) => button.top)).size, device.toolRows);
+      for (const button of shown.tools) assertInside(button, shown.viewport, 'a button of the page');
     });
     let script = '';
     for (const [name, key] of buttonKeys) {

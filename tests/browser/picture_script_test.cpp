@@ -64,6 +64,8 @@ TEST(PictureScript, RebuildsThePicture) {
   for (const std::string& keys : scripts) {
     const HeadlessResult shown = runKeyScript(keys);
     const std::string script = pictureScript(shown.state.mode, shown.state.triple);
+    // The way the program carries must spell what the walk back finds.
+    EXPECT_EQ(pictureScript(shown.state.mode, shown.state.triple, shown.state.place), script) << keys.substr(0, 60);
     const HeadlessResult rebuilt = runKeyScript(script);
     EXPECT_EQ(rebuilt.frame.pixels, shown.frame.pixels) << keys.substr(0, 60) << " against " << script.substr(0, 60);
     EXPECT_EQ(rebuilt.textLines, shown.textLines) << keys.substr(0, 60) << " against " << script.substr(0, 60);
@@ -100,7 +102,7 @@ TEST(ShownPageKeys, RebuildTheListTheFactsAndTheBranches) {
   };
   for (const auto& test : cases) {
     const HeadlessResult shown = runKeyScript(test.keys);
-    const std::string keys = shownPageKeys(shown.shown);
+    const std::string keys = shownPageKeys(shown.shown, shown.state.place);
     EXPECT_EQ(keys, test.shown) << test.keys;
     const HeadlessResult rebuilt = runKeyScript(keys);
     EXPECT_EQ(rebuilt.frame.pixels, shown.frame.pixels) << test.keys << " against " << keys;

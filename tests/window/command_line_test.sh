@@ -34,7 +34,7 @@ expect_out() {
 }
 
 for bad in "--scale 0" "--scale 9" "--scale 2x" "--scale" "--scale --fullscreen" "--fullscreen --bogus" "-s 2" \
-  "--png x.png"; do
+  "--png x.png" "--palette grey" "--palette" "--paper"; do
   expect 2 "see quolvane --help" "$QUOLVANE" $bad
 done
 expect 2 "no display.*--headless" -u DISPLAY -u WAYLAND_DISPLAY "$QUOLVANE"
@@ -44,7 +44,7 @@ cp "$QUOLVANE" "$work/quolvane"
 expect 4 "cannot start the window program.*reinstall quolvane, or run quolvane --headless" "$work/quolvane"
 
 for help in --help -h; do
-  expect_out "^usage: quolvane \[--scale N\] \[--fullscreen\]" $help
+  expect_out "^usage: quolvane \[--scale N\] \[--palette screen|contrast|paper\] \[--fullscreen\]" $help
   expect_out "^Exit status" $help
 done
 expect_out "^quolvane [0-9]" --version

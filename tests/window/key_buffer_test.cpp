@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hosts/window/key_buffer.h"
@@ -88,6 +89,23 @@ TEST(KeyBuffer, TurnsTextIntoCodePage437AndDropsWhatItLacks) {
   KeyBuffer buffer;
   buffer.type("\xC3\xA4\xE2\x82\xAC\xC3\x9F\xCE\xB1");  // ä € ß α
   EXPECT_EQ(drain(buffer), (std::vector<std::string>{"\x84", "\xE1", "\xE0"}));
+}
+
+TEST(KeyBuffer, PastesEachLineBreakAsEnter) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"N65\n4\n", {"N", "6", "5", "\r", "4", "\r"}},
+      {"N65\r\n4\r\n", {"N", "6", "5", "\r", "4", "\r"}},
+      {"5\r3", {"5", "\r", "3"}},
+      {"\n\n", {"\r", "\r"}},
+      {"4\xE2\x82\xAC,1\n", {"4", ",", "1", "\r"}},
+      // Past text that is no UTF-8 nothing is typed, not even its line breaks.
+      {"1\xFF\n2", {"1"}},
+  };
+  for (const auto& [pasted, keys] : cases) {
+    KeyBuffer buffer;
+    buffer.paste(pasted);
+    EXPECT_EQ(drain(buffer), keys) << pasted;
+  }
 }
 
 // With NumLock on, a keypad key's digit follows as text and is the only key it gives.

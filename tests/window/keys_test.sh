@@ -7,7 +7,7 @@
 # Each argument is a step:
 #   SCRIPT            keys in the headless script syntax, typed once the window shows the frame of
 #                     the steps before; SCRIPT=KEYSYM... types these X keys instead, where
-#                     paste:TEXT puts TEXT on the clipboard and presses Ctrl+V.
+#                     paste:TEXT puts TEXT (\n for a line break) on the clipboard and presses Ctrl+V.
 #   click:KEY         a click on the menu word of the hot key KEY, which types KEY.
 #   click:KEYS@X,Y    a click on the frame's pixel X,Y, or outside the frame, which types KEYS (in the
 #                     headless script syntax; none for a click that types nothing).
@@ -68,10 +68,11 @@ press() {
   done
 }
 
+# Backslash escapes such as \n in $1 stand for their characters.
 set_clipboard() {
-  printf %s "$1" | xclip -selection clipboard -i >/dev/null 2>&1
+  printf %b "$1" | xclip -selection clipboard -i >/dev/null 2>&1
   for _ in $(seq 50); do
-    [[ $(xclip -selection clipboard -o 2>/dev/null) == "$1" ]] && return 0
+    [[ $(xclip -selection clipboard -o 2>/dev/null) == "$(printf %b "$1")" ]] && return 0
     sleep 0.1
   done
   fail "xclip did not take the clipboard"

@@ -31,9 +31,10 @@ fail() {
 }
 
 # A display of its own, so that tests run side by side: Xvfb picks a free number and tells it.
-# $1 is its size, 1920x1080 unless given.
+# $1 is its size, 1920x1080 unless given. It keeps what its root window holds, such as a work area,
+# when its last client goes.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   started+=($!)
   for _ in $(seq 100); do
     [[ -s $work/display ]] && break
@@ -214,8 +215,8 @@ wait_for_bounds() {
   fail "the picture lies at $bounds in the window, not at $1 (see $work/capture.png)"
 }
 
-# The window covers the display, $1 (WxH), and shows the frame $2 as the picture $3 (WxH+X+Y):
-# drawn at the whole factor $4 and, unless that is its size, scaled down smoothly from there.
+# The window is $1 (WxH) and shows the frame $2 as the picture $3 (WxH+X+Y): drawn at the whole
+# factor $4 and, unless that is its size, scaled down smoothly from there.
 expect_filled() {
   expect_size "$1"
   wait_for_bounds "$3"
@@ -252,13 +253,24 @@ window_title() {
   xdotool getwindowname "$window"
 }
 
-# Clicks the frame's pixel $1, $2, which may lie outside it on the black around it.
+# Clicks the middle of the frame's pixel $1, $2, which may lie outside it on the black around it.
+# The picture is the largest 4:3 area of the window, or the frame at the largest whole factor where
+# that covers 90 % of the area's height.
 click_frame() {
-  local size width height scale
+  local size width height area_width area_height whole picture_width picture_height
   size=$(window_size)
   width=${size%x*} height=${size#*x}
-  scale=$((width / 640 < height / 480 ? width / 640 : height / 480))
-  ((scale >= 1)) || scale=1
-  xdotool mousemove --window "$window" $(((width - 640 * scale) / 2 + $1 * scale)) \
-    $(((height - 480 * scale) / 2 + $2 * scale)) click 1
+  if ((width * 3 >= height * 4)); then
+    area_width=$((height * 4 / 3)) area_height=$height
+  else
+    area_width=$width area_height=$((width * 3 / 4))
+  fi
+  whole=$((width / 640 < height / 480 ? width / 640 : height / 480))
+  if ((whole >= 1 && whole * 480 * 10 >= area_height * 9)); then
+    picture_width=$((640 * whole)) picture_height=$((480 * whole))
+  else
+    picture_width=$area_width picture_height=$area_height
+  fi
+  xdotool mousemove --window "$window" $(((width - picture_width) / 2 + (2 * $1 + 1) * picture_width / 1280)) \
+    $(((height - picture_height) / 2 + (2 * $2 + 1) * picture_height / 960)) click 1
 }

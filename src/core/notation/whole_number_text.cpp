@@ -32,17 +32,20 @@ std::string_view digitsOf(const Whole& value, char (&out)[40]) {
 }
 
 // The leading digits of `value` and how many follow them. A value past 128 bits is cut by one division
-// to the first `significant` + 2 digits or a few more, and a remainder that is not zero leaves a last
-// digit 1, so that rounding still tells a tie from more than half.
-std::string_view leadingDigits(const Whole& value, int significant, char (&out)[40], int& dropped) {
+// to the first `mostSignificant` + 2 digits or a few more, and a remainder that is not zero leaves a
+// last digit 1, so that rounding to any number of digits still tells a tie from more than half. The
+// division by 10^k is a shift by k and a division by 5^k, whose power takes a third less time.
+std::string_view leadingDigits(const Whole& value, char (&out)[40], int& dropped) {
+  constexpr int mostSignificant = 18;
   dropped = 0;
   if (value == 0 || msb(value) < 128) return digitsOf(value, out);
-  dropped = static_cast<int>(std::floor(static_cast<double>(msb(value)) * log10Of2)) - significant - 1;
+  dropped = static_cast<int>(std::floor(static_cast<double>(msb(value)) * log10Of2)) - mostSignificant - 1;
+  const auto shift = static_cast<unsigned>(dropped);
   Whole kept;
   Whole rest;
-  divide_qr(value, pow(Whole(10), static_cast<unsigned>(dropped)), kept, rest);
+  divide_qr(Whole(value >> shift), pow(Whole(5), shift), kept, rest);
   --dropped;
-  return digitsOf(kept * 10 + (rest != 0 ? 1 : 0), out);
+  return digitsOf(kept * 10 + (rest != 0 || lsb(value) < shift ? 1 : 0), out);
 }
 
 // printf's %G: the digits rounded to `significant`, halves to even, then trailing zeros dropped.
@@ -77,16 +80,23 @@ void putExponentForm(NumberText& text, std::string_view digits, int significant,
 
 }  // namespace
 
-NumberText wholeNumberText(const Whole& value, int wholeDigits, int significantDigits) {
-  char leading[40];
-  int dropped = 0;
-  const std::string_view digits = leadingDigits(value, significantDigits, leading, dropped);
+LeadingDigits::LeadingDigits(const Whole& value) {
+  const std::string_view digits = leadingDigits(value, buffer_, dropped_);
+  first_ = static_cast<int>(digits.data() - buffer_);
+}
+
+NumberText LeadingDigits::text(int wholeDigits, int significantDigits) const {
+  const std::string_view digits(buffer_ + first_, sizeof buffer_ - static_cast<std::size_t>(first_));
   NumberText text;
   text.append(" ");
-  if (dropped == 0 && digits.size() <= static_cast<std::size_t>(wholeDigits)) {
+  if (dropped_ == 0 && digits.size() <= static_cast<std::size_t>(wholeDigits)) {
     text.append(digits);
   } else {
-    putExponentForm(text, digits, significantDigits, static_cast<int>(digits.size()) - 1 + dropped);
+    putExponentForm(text, digits, significantDigits, static_cast<int>(digits.size()) - 1 + dropped_);
   }
   return text;
+}
+
+NumberText wholeNumberText(const Whole& value, int wholeDigits, int significantDigits) {
+  return LeadingDigits(value).text(wholeDigits, significantDigits);
 }

@@ -14,6 +14,20 @@
 // to even.
 NumberText wholeNumberText(const Whole& value, int wholeDigits, int significantDigits);
 
+// The first digits of a number, found once for its texts of several lengths: past 128 bits, finding
+// them takes a power of 5 as long as the number.
+class LeadingDigits {
+ public:
+  explicit LeadingDigits(const Whole& value);
+  // As wholeNumberText writes the number.
+  NumberText text(int wholeDigits, int significantDigits) const;
+
+ private:
+  char buffer_[40];
+  int first_ = 0;  // where the digits start; they end at the buffer's end
+  int dropped_ = 0;  // the digits that follow them
+};
+
 // As the pass lines write a number where it fits, and the pages always: a blank, then up to 24 digits
 // or the 18-digit exponent form.
 inline std::string wholeText(const Whole& value) { return std::string(wholeNumberText(value, 24, 18).view()); }

@@ -38,8 +38,9 @@ NodeText nodeText(char letter, const Triple& t, int width) {
   NodeText node{joined(mark, wholeText(t.a), wholeText(t.b), wholeText(t.c))};
   if (node.text.size() <= size) return node;
   node = {joined(mark, wholeText(t.c)), true};
+  const LeadingDigits c(t.c);
   for (int digits = 17; node.text.size() > size && digits >= 1; --digits) {
-    node.text = joined(mark, wholeNumberText(t.c, 0, digits).view());
+    node.text = joined(mark, c.text(0, digits).view());
   }
   return node;
 }
@@ -77,9 +78,10 @@ void joinNodes(Screen& screen, const Node& from, const Node& to) {
 template <class EachChild>
 void printChildren(Screen& screen, const Node& parent, const BranchPlace& place, int first, bool& cAlone,
                    EachChild eachChild) {
+  const bool oddLegIsShorter = oddLegShorter(parent.pair);
   for (int i = 0; i < static_cast<int>(branchLetters.size()); ++i) {
     const char letter = branchLetters[static_cast<std::size_t>(i)];
-    const EuclidPair pair = applied(ruleOfStep(letter, parent.pair), parent.pair);
+    const EuclidPair pair = applied(ruleOfStep(letter, oddLegIsShorter), parent.pair);
     const Node child = printNode(screen, pair, letter, place, first + i, cAlone);
     joinNodes(screen, parent, child);
     eachChild(child, i);
@@ -162,13 +164,16 @@ std::vector<FlowGroup> wholeNumbers(const EuclidPair& pair, const RunPath& path)
   const auto step = parentOf(pair);
   if (step) around.push_back(tripleLine(std::string("Vorgänger"_cp437), step->parent, letterThatMade(step->parent)));
   around.push_back(tripleLine(std::string("Dieses Tripel"_cp437), pair, step ? step->letter : 'E'));
+  const bool oddLegIsShorter = oddLegShorter(pair);
   for (const char letter : branchLetters) {
-    const EuclidPair child = applied(ruleOfStep(letter, pair), pair);
+    const EuclidPair child = applied(ruleOfStep(letter, oddLegIsShorter), pair);
     FlowGroup& group = groups.emplace_back();
     group.push_back(tripleLine(joined(std::string_view(&letter, 1), "-Kind"_cp437), child, letter));
+    const bool childOddLegIsShorter = oddLegShorter(child);
     for (const char next : branchLetters) {
       const std::string keys{letter, next};
-      group.push_back(tripleLine(joined(keys, "-Enkel"_cp437), applied(ruleOfStep(next, child), child), next));
+      group.push_back(tripleLine(joined(keys, "-Enkel"_cp437), applied(ruleOfStep(next, childOddLegIsShorter), child),
+                                 next));
     }
   }
   return groups;
@@ -176,15 +181,12 @@ std::vector<FlowGroup> wholeNumbers(const EuclidPair& pair, const RunPath& path)
 
 }  // namespace
 
-int drawBranches(Screen& screen, const Triple& triple, int page) {
-  // The steps and the entries keep the current triple primitive.
-  const auto pair = euclidPairOf(triple);
-  if (!pair) return 0;
+int drawBranches(Screen& screen, const TreePlace& place, int page) {
   clearScreen(screen);
   showMenu(screen);
-  const RunPath path = runPathOf(*pair);
-  if (!drawView(screen, *pair, path)) return 0;
-  const std::vector<FlowGroup> numbers = wholeNumbers(*pair, path);
+  const RunPath path = wayOf(place);
+  if (!drawView(screen, place.pair, path)) return 0;
+  const std::vector<FlowGroup> numbers = wholeNumbers(place.pair, path);
   const int pages = 1 + notedFlowingPages(numbers);
   const int shown = page % pages;
   if (shown > 0) {
@@ -194,4 +196,10 @@ int drawBranches(Screen& screen, const Triple& triple, int page) {
   }
   writePageNote(screen, shown, pages);
   return shown;
+}
+
+int drawBranches(Screen& screen, const Triple& triple, int page) {
+  // The steps and the entries keep the current triple primitive.
+  const auto place = placeOf(triple);
+  return place ? drawBranches(screen, *place, page) : 0;
 }

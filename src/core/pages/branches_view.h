@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "triples/tree_place.h"
 #include "triples/triple.h"
 
 struct Screen;
@@ -12,4 +13,6 @@ struct Screen;
 // in those colours. Where the view leaves numbers or letters of the way out, the pages after it give them
 // all, and row 29 says that Enter shows them. Draws page `page` (from 0, the view; after the last the
 // view again) and gives the page drawn.
+int drawBranches(Screen& screen, const TreePlace& place, int page);
+// The same from the triple alone, by the walk back.
 int drawBranches(Screen& screen, const Triple& triple, int page);

@@ -219,10 +219,14 @@ std::vector<FlowGroup> factsLines(const TripleFacts& facts, const SideFactors& f
   return {sides(facts), ways(facts), neighbours(facts), measures(facts, factors), geometry(facts), matrices(facts)};
 }
 
+int showFacts(Screen& screen, Host& host, const TreePlace& place, int page) {
+  const TripleFacts facts = tripleFacts(place);
+  const SideFactors factors = factorSides(facts.pair, sideFactorWork, keyStopsWork(screen, host));
+  return writeFlowing(screen, factsLines(facts, factors), page);
+}
+
 int showFacts(Screen& screen, Host& host, const Triple& triple, int page) {
   // The steps and the entries keep the current triple primitive.
-  const auto facts = tripleFacts(triple);
-  if (!facts) return 0;
-  const SideFactors factors = factorSides(facts->pair, sideFactorWork, keyStopsWork(screen, host));
-  return writeFlowing(screen, factsLines(*facts, factors), page);
+  const auto place = placeOf(triple);
+  return place ? showFacts(screen, host, *place, page) : 0;
 }

@@ -18,6 +18,8 @@ class Host;
 // sides where a small budget finds them. The factoring shows the host the screen now and then, and a
 // key stops it and stays waiting. Where the facts take more than a page, writes page `page` (from 0, after
 // the last the first again) and gives the page written.
+int showFacts(Screen& screen, Host& host, const TreePlace& place, int page);
+// The same from the triple alone, by the walk back.
 int showFacts(Screen& screen, Host& host, const Triple& triple, int page);
 
 // The page's lines, in the groups it stands apart.

@@ -3,9 +3,13 @@
 
 #include "pages/help.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
+#include "notation/colour_roles.h"
 #include "screen/cp437.h"
+#include "screen/frame.h"
 #include "screen/screen.h"
 
 namespace {
@@ -37,13 +41,36 @@ constexpr std::string_view helpLines[] = {
     "Für Berechnung a<b, für Ausgabe dagegen a=ungerade, b=gerade !"_cp437,
 };
 
+// The keys the menu bar does not show, below the text. None reaches column 80: writing row 30's last cell
+// scrolls the screen.
+struct KeysRow {
+  int row;
+  std::string_view text;
+};
+
+constexpr KeysRow keysRows[] = {
+    {28, "Weitere Tasten: N nimmt auch a,b,c, eine Zahl oder einen Weg aus ASD; C löscht"_cp437},
+    {29, "I Steckbrief des Tripels, Z seine Zweige (Kinder und Enkel), U Übungsfragen"_cp437},
+};
+
+constexpr bool keysRowsFit() {
+  return std::all_of(std::begin(keysRows), std::end(keysRows), [](const KeysRow& keys) {
+    return keys.row > 27 && keys.row <= textRows && keys.text.size() < textColumns;
+  });
+}
+static_assert(keysRowsFit(), "the rows of keys lie below the text and end before the last column");
+
 }  // namespace
 
-// Written in the current text colour, from row 3 on; the cursor ends at row 27, column 1.
+// The text in the current colour from row 3 on, the keys in the text colour; the cursor ends at row 27,
+// column 1.
 void showHelp(Screen& screen) {
   setTextCursor(screen, 3, 1);
   for (const std::string_view line : helpLines) {
     printText(screen, line);
     endLine(screen);
   }
+  const TextCursor end = screen.textCursor;
+  for (const KeysRow& keys : keysRows) printAt(screen, keys.row, 1, textColour, keys.text);
+  screen.textCursor = end;
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "triples/tree_place.h"
 #include "triples/triple.h"
 
 // A way of this many letters or more is typed into the N entry, which draws once, instead of one
@@ -20,6 +21,8 @@ inline constexpr std::size_t maxAddressLetters = 90000;
 // the way out from 3, 4, 5, typed as keys or, for a long way, into the N entry; past the longest way,
 // the triple typed into the N entry.
 std::string pictureScript(int mode, const Triple& triple);
+// The same from the way that the program carries with the triple, at its place: no walk back.
+std::string pictureScript(int mode, const Triple& triple, const TreePlace& place);
 
 // A key script that rebuilds the picture of `triple` in `mode` by typing the triple into the N
 // entry: shorter than the letters of a long way out along the A or D chains.

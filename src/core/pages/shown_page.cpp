@@ -30,9 +30,9 @@ std::string pageKeys(const ShownPage& shown) {
 
 }  // namespace
 
-std::string shownPageKeys(const ShownPage& shown) {
+std::string shownPageKeys(const ShownPage& shown, const TreePlace& place) {
   if (shown.kind == ShownPage::Kind::title) return {};
-  return pictureScript(shown.mode, shown.triple) + pageKeys(shown);
+  return pictureScript(shown.mode, shown.triple, place) + pageKeys(shown);
 }
 
 std::string shownPageTripleKeys(const ShownPage& shown) {

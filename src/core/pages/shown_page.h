@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "triples/tree_place.h"
 #include "triples/triple.h"
 
 // What the screen shows, as the command loop and the pages leave it at each key wait, and the keys that
@@ -31,7 +32,7 @@ struct ShownPage {
 
 // The key script that shows the page again after the title: the drawing's script, then I, Z, T, or N
 // with the number and Enter, and an Enter for each page after the first. The entry and Q are left out,
-// so that the program goes on from the page.
-std::string shownPageKeys(const ShownPage& shown);
+// so that the program goes on from the page. `place` is where the triple under the page lies.
+std::string shownPageKeys(const ShownPage& shown, const TreePlace& place);
 // The same page with its triple typed as a, b, c: shorter than the letters of a deep triple.
 std::string shownPageTripleKeys(const ShownPage& shown);

@@ -13,6 +13,7 @@
 #include "pages/key_stops_work.h"
 #include "pages/menu.h"
 #include "pages/flowing_text.h"
+#include "pages/number_entry.h"
 #include "pages/path_text.h"
 #include "pages/prime_pieces.h"
 #include "pages/shown_page.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int orderRow = 28;
 constexpr int moreRow = 29;
-constexpr int askRow = 30;
 
 // How the list writes a number: whole up to `wholeDigits` digits, else in the exponent form with
 // `significantDigits`. Each column takes the first form; while the row leaves its way fewer than
@@ -216,8 +216,6 @@ std::size_t rowsOf(const FlowGroup& heading) {
   return rows;
 }
 
-bool isBlank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
-
 }  // namespace
 
 // The labels stand under the heading, the rows under them, down to the row above the order's note.
@@ -235,7 +233,7 @@ void showTriplesPage(Screen& screen, const Whole& number, const TriplesWith& fou
   const std::vector<TripleWith> triples = found.rows(first, triplesPerPage(number, found));
   std::vector<ListRow> rows = listRows(triples, first);
   const Columns columns = layOut(rows);
-  printAt(screen, labelRow, 1, textColour, joined(columnsText(labels, columns), "Weg von 3, 4, 5"_cp437));
+  printAt(screen, labelRow, 1, textColour, joined(columnsText(labels, columns), wayLabel));
   for (std::size_t i = 0; i < rows.size(); ++i) printRow(screen, firstListRow + static_cast<int>(i), rows[i], columns);
   if (found.order() == TripleOrder::byPrimeSubsets) {
     printAt(screen, orderRow, 1, textColour,
@@ -265,12 +263,12 @@ PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number, Sho
     shown.entryWaits = false;
     setTextCursor(screen, askRow, 1);
     setColour(screen, headingColour);
-    const auto line = inputLine(screen, host, "Nummer? "_cp437);
+    const auto line = askNumber(screen, host);
     if (!line) {
       printAt(screen, askRow, 1, headingColour, std::string(textColumns - 1, ' '));
       return {};
     }
-    if (isBlank(*line)) {
+    if (line->empty()) {
       first += triplesPerPage(number, found);
       if (first >= found.count()) first = 0;
       continue;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "triples/triple.h"
 #include "triples/triples_with.h"
@@ -30,6 +31,11 @@ PickedTriple pickTripleWith(Screen& screen, Host& host, const Whole& number, Sho
 
 // The rows a page of `found` has room for below its heading.
 std::size_t triplesPerPage(const Whole& number, const TriplesWith& found);
+// Where the page shows its heading, the end of its labels' row and the entry that asks for a number.
+inline constexpr int headingRow = 2;
+inline constexpr int askRow = 30;
+inline constexpr std::string_view listHeading = "Primitive Tripel mit ";
+inline constexpr std::string_view wayLabel = "Weg von 3, 4, 5";
 
 // Clears the screen and shows the rows of `found` from index `first` on: the heading with the primes of
 // `number` and the rule for the count, up to triplesPerPage rows, and how many follow.

@@ -17,6 +17,7 @@
 #include "pages/help.h"
 #include "pages/menu.h"
 #include "pages/mode_count.h"
+#include "program/practice.h"
 #include "program/program.h"
 #include "program/triple_entry.h"
 #include "program/upper_case.h"
@@ -56,17 +57,27 @@ void modeOfDigit(Program& program) { changeMode(program, program.state.currentCo
 void enterAndDraw(Program& program) {
   ProgramState& state = program.state;
   program.shown.entryWaits = true;
-  const auto entered = enterTriple(program.screen, program.host, program.shown);
+  auto entered = enterTriple(program.screen, program.host, program.shown);
   program.shown.entryWaits = false;
   if (entered) {
-    state.triple = *entered;
+    state.triple = std::move(entered->triple);
+    // Numbers fill one row at most, so the walk back from their triple is short.
+    state.place = entered->place ? std::move(*entered->place) : *placeOf(state.triple);
     drawCurrentTriple(program);
     state.currentCommand = 0;
   }
 }
 
+// Practice leaves the triple and the mode as they were and shows them again; Enter then runs nothing.
+void practiseAndReturn(Program& program) {
+  practise(program);
+  if (!program.host.stopped()) drawCurrentTriple(program);
+  program.state.currentCommand = 0;
+}
+
 void setTriple(Program& program, const Triple& triple) {
   program.state.triple = triple;
+  program.state.place = *placeOf(triple);
   drawCurrentTriple(program);
 }
 
@@ -74,9 +85,11 @@ void showBase(Program& program, bool) { setTriple(program, baseTriple); }
 
 void showExample(Program& program, bool) { setTriple(program, exampleTriple); }
 
-template <Step stepRoutine>
+template <Step stepRoutine, char letter>
 void step(Program& program, bool) {
-  stepRoutine(program.state.triple);
+  ProgramState& state = program.state;
+  stepOut(state.place, letter, state.triple);
+  stepRoutine(state.triple);
   drawCurrentTriple(program);
 }
 
@@ -93,7 +106,7 @@ void showFactsPage(Program& program, bool) {
   ProgramState& state = program.state;
   clearScreen(program.screen);
   showMenu(program.screen);
-  state.page = showFacts(program.screen, program.host, state.triple, state.page + (state.nextPage ? 1 : 0));
+  state.page = showFacts(program.screen, program.host, state.place, state.page + (state.nextPage ? 1 : 0));
   setShown(program, ShownPage::Kind::facts, state.page);
 }
 
@@ -104,7 +117,7 @@ void toggleBranches(Program& program, bool shown) {
     drawCurrentTriple(program);
     return;
   }
-  state.page = drawBranches(program.screen, state.triple, shown ? state.page + 1 : 0);
+  state.page = drawBranches(program.screen, state.place, shown ? state.page + 1 : 0);
   state.branchesShown = true;
   setShown(program, ShownPage::Kind::branches, state.page);
 }
@@ -113,11 +126,14 @@ bool dispatchCommand(Program& program);
 
 // At the base there is no parent: R ends the pass as E.
 void stepBackOrBase(Program& program, bool) {
-  if (program.state.triple.a >= 5) {
-    step<stepBack>(program, false);
+  ProgramState& state = program.state;
+  if (state.triple.a >= 5) {
+    stepIn(state.place);
+    stepBack(state.triple);
+    drawCurrentTriple(program);
     return;
   }
-  program.state.currentCommand = 'E';
+  state.currentCommand = 'E';
   dispatchCommand(program);
 }
 
@@ -150,9 +166,9 @@ struct Command {
 
 constexpr std::array letterCommands{
     Command{'E', nullptr, showBase},
-    Command{'A', nullptr, step<stepA>},
-    Command{'S', nullptr, step<stepS>},
-    Command{'D', nullptr, step<stepD>},
+    Command{'A', nullptr, step<stepA, 'A'>},
+    Command{'S', nullptr, step<stepS, 'S'>},
+    Command{'D', nullptr, step<stepD, 'D'>},
     Command{'R', nullptr, stepBackOrBase},
     Command{'C', restart, nullptr},
     Command{'M', nextMode, nullptr},
@@ -165,6 +181,7 @@ constexpr std::array letterCommands{
     Command{'-', nullptr, nullptr},
     Command{'N', enterAndDraw, nullptr},
     Command{'Z', nullptr, toggleBranches},
+    Command{'U', practiseAndReturn, nullptr},
 };
 
 // The letters, then a digit for each mode.
@@ -189,8 +206,9 @@ constexpr const Command* commandFor(char key) {
 // key here unless it is written in. N asks for m,n, so no cursor, function or editing key reads as N
 // (Left reads as K).
 // Scan codes that only upper-casing makes letters (0x61 to 0x7A: Ctrl+F4 to Ctrl+F10, the Alt+F keys,
-// Ctrl+PrtSc, Ctrl+Left, Ctrl+Right, Ctrl+End, Ctrl+PgDn, Ctrl+Home, Alt+1 to Alt+3) read as nothing,
-// and so does 0x45, Num Lock's, which never reaches the keyboard buffer.
+// Ctrl+PrtSc, Ctrl+Left, Ctrl+Right, Ctrl+PgDn, Ctrl+Home, Alt+1 to Alt+3) read as nothing, but for
+// Ctrl+End, which reads as U, practice; and so does 0x45, Num Lock's, which never reaches the keyboard
+// buffer.
 struct ScanAlias {
   unsigned char scanCode;
   char command;
@@ -217,7 +235,9 @@ constexpr ScanAlias scanAliases[] = {
     {0x52, 'R'},  // Ins
     {0x53, 'S'},  // Del
     {0x54, 'T'},  // Shift+F1
+    {0x55, 'U'},  // Shift+F2
     {0x5A, 'Z'},  // Shift+F7
+    {0x75, 'U'},  // Ctrl+End
 };
 // clang-format on
 

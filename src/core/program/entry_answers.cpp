@@ -80,7 +80,7 @@ std::string tripleText(const Triple& triple) {
 
 EntryAnswer answerWithTriple(Triple triple, std::string beforeZone = {}) {
   std::string shown = tripleText(triple);
-  return {std::move(triple), std::move(beforeZone), std::move(shown), {}, {}};
+  return {std::move(triple), std::move(beforeZone), std::move(shown), {}, {}, {}};
 }
 
 // What was drawn and why, where the rules changed what was typed; at most 74 characters, within row 28.
@@ -124,7 +124,7 @@ Answer answerToABC(const std::vector<std::string_view>& numbers) {
   if (numbers.size() == 3) entry = tripleOfABC(numbers[0], numbers[1], numbers[2]);
   if (!entry) return EntryRefusal{std::string(tripleRefusal)};
   if (entry->commonFactor == 1) return answerWithTriple(primitiveTriple(*entry));
-  return EntryAnswer{primitiveTriple(*entry), {}, {}, reductionText(*entry), {}};
+  return EntryAnswer{primitiveTriple(*entry), {}, {}, reductionText(*entry), {}, {}};
 }
 
 // One whole number; any other lone number is refused as an m,n, which needs two.
@@ -147,7 +147,9 @@ Answer answerToNumbers(const std::vector<std::string_view>& numbers) {
 
 Answer answerToPath(const PathReading& path) {
   if (!path.whole()) return EntryRefusal{std::string(pathRefusal)};
-  return answerWithTriple(path.triple());
+  EntryAnswer answer = answerWithTriple(path.triple());
+  answer.place = path.place();
+  return answer;
 }
 
 }  // namespace

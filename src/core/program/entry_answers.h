@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "program/typed_entry.h"
+#include "triples/tree_place.h"
 #include "triples/triple.h"
 
 // What the row shows of an accepted entry before its "? ": m and n, the next zone, then the triple;
@@ -18,6 +20,8 @@ struct EntryAnswer {
   std::string afterZone;
   std::string reduction;
   std::string note;
+  // Where a path's letters lead, which a walk back would take long to find; nothing for numbers.
+  std::optional<TreePlace> place;
 };
 
 // The line that says why an entry is refused, which names the rule it breaks.

@@ -127,12 +127,9 @@ void PathReading::take(char character) {
   const char letter = character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
   if (letter == ' ') {
     ++blanksAfter_;
-  } else if (blanksAfter_ == 0 && letter == 'A') {
-    stepA(triple_);
-  } else if (blanksAfter_ == 0 && letter == 'S') {
-    stepS(triple_);
-  } else if (blanksAfter_ == 0 && letter == 'D') {
-    stepD(triple_);
+  } else if (blanksAfter_ == 0 && (letter == 'A' || letter == 'S' || letter == 'D')) {
+    stepOut(place_, letter, triple_);
+    (letter == 'A' ? stepA : letter == 'S' ? stepS : stepD)(triple_);
   } else {
     brokenAt_ = length_ - 1;
   }
@@ -147,6 +144,7 @@ void PathReading::takeBack() {
   } else if (blanksAfter_ > 0) {
     --blanksAfter_;
   } else {
+    stepIn(place_);
     stepBack(triple_);
   }
 }

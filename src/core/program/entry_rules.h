@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "triples/tree_place.h"
 #include "triples/triple.h"
 
 // The numbers of an entry's line, as texts: commas and blanks separate them, and a comma with blanks
@@ -81,11 +82,14 @@ class PathReading {
   void takeBack();
   bool whole() const { return !brokenAt_; }
   const Triple& triple() const { return triple_; }
+  // Where the letters lead, carried along as the steps carry it.
+  const TreePlace& place() const { return place_; }
   // The characters taken, letters or not.
   std::size_t length() const { return length_; }
 
  private:
   Triple triple_ = baseTriple;
+  TreePlace place_;
   std::size_t length_ = 0;
   std::size_t blanksAfter_ = 0;
   std::optional<std::size_t> brokenAt_;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "triples/tree_place.h"
 #include "triples/triple.h"
 
 // The program's state, which the command loop owns: the current triple, the display mode, the colour
@@ -10,6 +11,8 @@
 // view shows.
 struct ProgramState {
   Triple triple;
+  // Its m, n and way, which the steps carry along for the facts and the branches.
+  TreePlace place;
   int mode = 1;
   int seqColour = 0;
   char currentCommand = 'E';

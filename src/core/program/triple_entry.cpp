@@ -4,8 +4,6 @@
 #include "program/triple_entry.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +16,7 @@
 #include "program/typed_entry.h"
 #include "screen/cp437.h"
 #include "screen/frame.h"
+#include "screen/row_note.h"
 #include "screen/screen.h"
 
 namespace {
@@ -31,51 +30,8 @@ static_assert(entryCells - prompt.size() == entryRoom, "the line's room is what 
 
 constexpr std::string_view fullNote =
     "Eingabe voll (127 Zeichen). Tiefere Tripel über ihren Weg: N, dann A, S und D"_cp437;
-
-// Row 28 under a note of the entry, kept to be put back when the entry ends: it may hold the letters of
-// the last drawing or the last lines of a page.
-class RowNote {
- public:
-  // Over the row as it was, so that nothing of an earlier note stays.
-  void show(Screen& screen, std::string_view note) {
-    if (saved_) {
-      putBack(screen);
-    } else {
-      saved_.emplace();
-      std::copy_n(rowPixels(screen), saved_->pixels.size(), saved_->pixels.begin());
-      std::copy_n(rowCells(screen), saved_->cells.size(), saved_->cells.begin());
-    }
-    const TextCursor cursor = screen.textCursor;
-    const int colour = screen.textColour;
-    printAt(screen, noteRow, 1, messageColour, note);
-    setColour(screen, colour);
-    screen.textCursor = cursor;
-  }
-
-  void restore(Screen& screen) {
-    if (!saved_) return;
-    putBack(screen);
-    saved_.reset();
-  }
-
- private:
-  struct SavedRow {
-    std::array<std::uint8_t, cellHeight * frameWidth> pixels;
-    std::array<TextCell, textColumns> cells;
-  };
-
-  void putBack(Screen& screen) const {
-    std::copy(saved_->pixels.begin(), saved_->pixels.end(), rowPixels(screen));
-    std::copy(saved_->cells.begin(), saved_->cells.end(), rowCells(screen));
-  }
-
-  static std::uint8_t* rowPixels(Screen& screen) {
-    return screen.frame.pixels.data() + (noteRow - 1) * cellHeight * frameWidth;
-  }
-  static TextCell* rowCells(Screen& screen) { return screen.text.data() + (noteRow - 1) * textColumns; }
-
-  std::optional<SavedRow> saved_;
-};
+// The prompt names m,n alone; while the entry waits, the row above names what else it reads.
+constexpr std::string_view formsNote = "Statt m,n auch: a,b,c · eine Zahl (ihre Tripel) · ein Weg aus A, S, D"_cp437;
 
 void blankRow(Screen& screen, int row, int width) {
   setTextCursor(screen, row, 1);
@@ -103,6 +59,7 @@ void showMessage(Screen& screen, std::string_view message) {
 std::optional<TypedEntry> typeEntry(Screen& screen, Host& host, RowNote& note) {
   printText(screen, prompt);
   const TextCursor start = screen.textCursor;
+  note.show(screen, textColour, formsNote);
   TypedEntry typed;
   std::string shown;
   for (;;) {
@@ -116,7 +73,7 @@ std::optional<TypedEntry> typeEntry(Screen& screen, Host& host, RowNote& note) {
         typed.takeBack();
         break;
       case LineKey::Kind::character:
-        if (!typed.take(key.character)) note.show(screen, fullNote);
+        if (!typed.take(key.character)) note.show(screen, messageColour, fullNote);
         break;
     }
     std::string echo = typed.echo();
@@ -143,9 +100,11 @@ void showAnswer(Screen& screen, const EntryAnswer& answer, std::size_t echoed) {
 }
 
 // The entry from its prompt to the "? " after its answer.
-std::optional<Triple> askForTriple(Screen& screen, Host& host, RowNote& note, ShownPage& shown) {
+std::optional<EnteredTriple> askForTriple(Screen& screen, Host& host, RowNote& note, ShownPage& shown) {
   blankRow(screen, entryRow, 78);
   const auto typed = typeEntry(screen, host, note);
+  // The notes on typing end with it; the list of a number's triples clears the screen over the row.
+  note.restore(screen);
   if (!typed) {
     clearEntry(screen);
     return std::nullopt;
@@ -154,7 +113,8 @@ std::optional<Triple> askForTriple(Screen& screen, Host& host, RowNote& note, Sh
   if (const auto* pick = std::get_if<EntryPick>(&answer)) {
     PickedTriple picked = pickTripleWith(screen, host, pick->number, shown);
     if (!picked.refusal.empty()) showMessage(screen, picked.refusal);
-    return std::move(picked.triple);
+    if (!picked.triple) return std::nullopt;
+    return EnteredTriple{std::move(*picked.triple), {}};
   }
   if (const auto* refusal = std::get_if<EntryRefusal>(&answer)) {
     showMessage(screen, refusal->message);
@@ -162,19 +122,19 @@ std::optional<Triple> askForTriple(Screen& screen, Host& host, RowNote& note, Sh
   }
   EntryAnswer& accepted = std::get<EntryAnswer>(answer);
   showAnswer(screen, accepted, typed->echo().size());
-  if (!accepted.note.empty()) note.show(screen, accepted.note);
+  if (!accepted.note.empty()) note.show(screen, messageColour, accepted.note);
   // The number asked for here is not used; Enter goes on, Esc cancels.
   if (!inputLine(screen, host, "? "_cp437)) {
     clearEntry(screen);
     return std::nullopt;
   }
-  return std::move(accepted.triple);
+  return EnteredTriple{std::move(accepted.triple), std::move(accepted.place)};
 }
 
 }  // namespace
 
-std::optional<Triple> enterTriple(Screen& screen, Host& host, ShownPage& shown) {
-  RowNote note;
+std::optional<EnteredTriple> enterTriple(Screen& screen, Host& host, ShownPage& shown) {
+  RowNote note(noteRow);
   auto triple = askForTriple(screen, host, note, shown);
   note.restore(screen);
   return triple;

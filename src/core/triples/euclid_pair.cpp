@@ -33,6 +33,8 @@ std::optional<EuclidPair> euclidPairOf(const Triple& triple) {
 
 bool oddLegShorter(const EuclidPair& pair) { return pair.m * pair.m < 2 * pair.m * pair.n + pair.n * pair.n; }
 
+bool oddLegShorter(const Triple& triple) { return bit_test(triple.a < triple.b ? triple.a : triple.b, 0); }
+
 EuclidPair applied(MnRule rule, const EuclidPair& pair) {
   switch (rule) {
     case MnRule::twoMMinusN:
@@ -47,10 +49,12 @@ EuclidPair applied(MnRule rule, const EuclidPair& pair) {
 
 // The steps act on the legs in order, the tree's matrices on the odd leg first: where the even leg is
 // the shorter, the matrices of A and D change places.
-MnRule ruleOfStep(char letter, const EuclidPair& parent) {
+MnRule ruleOfStep(char letter, bool oddLegIsShorter) {
   if (letter == 'S') return MnRule::twoMPlusN;
-  return (letter == 'A') == oddLegShorter(parent) ? MnRule::twoMMinusN : MnRule::mPlusTwoN;
+  return (letter == 'A') == oddLegIsShorter ? MnRule::twoMMinusN : MnRule::mPlusTwoN;
 }
+
+MnRule ruleOfStep(char letter, const EuclidPair& parent) { return ruleOfStep(letter, oddLegShorter(parent)); }
 
 char letterOfRule(MnRule rule, const EuclidPair& parent) {
   if (rule == MnRule::twoMPlusN) return 'S';
@@ -65,21 +69,22 @@ std::optional<MnRule> ruleThatMade(const EuclidPair& pair) {
   return pair.m < twoN + pair.n ? MnRule::twoMPlusN : MnRule::mPlusTwoN;
 }
 
+EuclidPair undone(MnRule rule, const EuclidPair& pair) {
+  switch (rule) {
+    case MnRule::twoMMinusN:
+      return {pair.n, 2 * pair.n - pair.m};
+    case MnRule::twoMPlusN:
+      return {pair.n, pair.m - 2 * pair.n};
+    case MnRule::mPlusTwoN:
+      break;
+  }
+  return {pair.m - 2 * pair.n, pair.n};
+}
+
 std::optional<ParentStep> parentOf(const EuclidPair& pair) {
   const auto rule = ruleThatMade(pair);
   if (!rule) return std::nullopt;
-  EuclidPair parent;
-  switch (*rule) {
-    case MnRule::twoMMinusN:
-      parent = {pair.n, 2 * pair.n - pair.m};
-      break;
-    case MnRule::twoMPlusN:
-      parent = {pair.n, pair.m - 2 * pair.n};
-      break;
-    case MnRule::mPlusTwoN:
-      parent = {pair.m - 2 * pair.n, pair.n};
-      break;
-  }
+  EuclidPair parent = undone(*rule, pair);
   const char letter = letterOfRule(*rule, parent);
   return ParentStep{std::move(parent), *rule, letter};
 }

@@ -29,6 +29,8 @@ std::optional<EuclidPair> euclidPairOf(const Triple& triple);
 
 // m² - n² < 2mn: the odd leg is the shorter one, a of the steps.
 bool oddLegShorter(const EuclidPair& pair);
+// The same told by a triple's legs, in either order, without multiplying: the shorter is odd.
+bool oddLegShorter(const Triple& triple);
 
 // The three ways to a child's m and n, named by the child's m' and n':
 enum class MnRule {
@@ -42,8 +44,12 @@ EuclidPair applied(MnRule rule, const EuclidPair& pair);
 // c - b, and D makes the parent's c - a the child's c - b (a the shorter leg, b the longer), so their
 // rules depend on whether the parent's odd leg is the shorter.
 MnRule ruleOfStep(char letter, const EuclidPair& parent);
+MnRule ruleOfStep(char letter, bool oddLegIsShorter);
 // The step letter of the rule that makes a child of `parent`.
 char letterOfRule(MnRule rule, const EuclidPair& parent);
+
+// The parent's m and n, from which `rule` made `pair`.
+EuclidPair undone(MnRule rule, const EuclidPair& pair);
 
 // The rule that made `pair` from its parent, told by m against 2n and 3n; nothing at 2, 1.
 std::optional<MnRule> ruleThatMade(const EuclidPair& pair);

@@ -39,7 +39,9 @@ Whole stepBackOver(MnRule rule, EuclidPair& pair) {
   return count;
 }
 
-void append(RunPath& path, char letter, Whole count) {
+}  // namespace
+
+void appendSteps(RunPath& path, char letter, Whole count) {
   if (count == 0) return;
   if (!path.empty() && path.back().letter == letter) {
     path.back().count += count;
@@ -48,7 +50,10 @@ void append(RunPath& path, char letter, Whole count) {
   }
 }
 
-}  // namespace
+void dropLastStep(RunPath& path) {
+  if (path.empty()) return;
+  if (--path.back().count == 0) path.pop_back();
+}
 
 RunPath runPathOf(const EuclidPair& pair) {
   std::vector<RuleRun> newestFirst;
@@ -59,8 +64,8 @@ RunPath runPathOf(const EuclidPair& pair) {
   }
   RunPath path;
   for (auto run = newestFirst.rbegin(); run != newestFirst.rend(); ++run) {
-    append(path, run->first, 1);
-    append(path, run->further, run->count - 1);
+    appendSteps(path, run->first, 1);
+    appendSteps(path, run->further, run->count - 1);
   }
   return path;
 }

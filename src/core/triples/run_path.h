@@ -18,6 +18,11 @@ struct Run {
 // Runs from 3, 4, 5 outwards; neighbours never have the same letter.
 using RunPath = std::vector<Run>;
 
+// `count` more steps of `letter` at the end of the way.
+void appendSteps(RunPath& path, char letter, Whole count);
+// The way without its last step; the empty way stays empty.
+void dropLastStep(RunPath& path);
+
 // The way from 3, 4, 5 out to `pair`, found backwards by division as Euclid's algorithm divides: a
 // run of the rule 2m - n, m keeps m - n, and one of m + 2n, n keeps n, so each run is one quotient.
 RunPath runPathOf(const EuclidPair& pair);

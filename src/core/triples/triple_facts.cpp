@@ -38,19 +38,25 @@ FourDecimals fourDecimals(const Whole& numerator, const Whole& denominator) {
 }  // namespace
 
 std::optional<TripleFacts> tripleFacts(const Triple& triple) {
-  const auto pair = euclidPairOf(triple);
-  if (!pair) return std::nullopt;
+  const auto place = placeOf(triple);
+  if (!place) return std::nullopt;
+  return tripleFacts(*place);
+}
+
+TripleFacts tripleFacts(const TreePlace& place) {
+  const EuclidPair& pair = place.pair;
   TripleFacts facts;
-  facts.triple = oddLegFirst(*pair);
-  facts.pair = *pair;
-  facts.path = runPathOf(*pair);
+  facts.triple = oddLegFirst(pair);
+  facts.pair = pair;
+  facts.path = wayOf(place);
   facts.depth = depthOf(facts.path);
-  facts.pricePath = pricePath(*pair);
-  if (const auto step = parentOf(*pair)) facts.parent = neighbour(step->parent, step->letter, step->rule);
+  facts.pricePath = pricePath(pair);
+  if (const auto step = parentOf(pair)) facts.parent = neighbour(step->parent, step->letter, step->rule);
+  const bool oddLegIsShorter = oddLegShorter(facts.triple);
   for (std::size_t i = 0; i < facts.children.size(); ++i) {
     const char letter = "ASD"[i];
-    const MnRule rule = ruleOfStep(letter, *pair);
-    facts.children[i] = neighbour(applied(rule, *pair), letter, rule);
+    const MnRule rule = ruleOfStep(letter, oddLegIsShorter);
+    facts.children[i] = neighbour(applied(rule, pair), letter, rule);
   }
   const Triple& t = facts.triple;
   facts.byThree = sideDividedBy(t, 3);
@@ -58,17 +64,16 @@ std::optional<TripleFacts> tripleFacts(const Triple& triple) {
   facts.byFive = sideDividedBy(t, 5);
   facts.area = t.a * t.b / 2;
   facts.perimeter = t.a + t.b + t.c;
-  facts.inradius = pair->n * (pair->m - pair->n);
+  facts.inradius = pair.n * (pair.m - pair.n);
   // Differences, which cost less than the squares they equal.
   facts.overOddLeg = t.c - t.a;
   facts.overEvenLeg = t.c - t.b;
   facts.oddAngleHundredths = angleHundredthsOpposite(t.a, t.b);
   facts.pointX = fourDecimals(t.a, t.c);
   facts.pointY = fourDecimals(t.b, t.c);
-  facts.halfAngleTangent = fourDecimals(pair->n, pair->m);
-  const bool oddShorter = oddLegShorter(*pair);
-  facts.stepMatrices = {oddShorter ? BerggrenMatrix::a : BerggrenMatrix::c, BerggrenMatrix::b,
-                        oddShorter ? BerggrenMatrix::c : BerggrenMatrix::a};
+  facts.halfAngleTangent = fourDecimals(pair.n, pair.m);
+  facts.stepMatrices = {oddLegIsShorter ? BerggrenMatrix::a : BerggrenMatrix::c, BerggrenMatrix::b,
+                        oddLegIsShorter ? BerggrenMatrix::c : BerggrenMatrix::a};
   return facts;
 }
 

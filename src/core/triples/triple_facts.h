@@ -11,6 +11,7 @@
 #include "triples/euclid_pair.h"
 #include "triples/factor.h"
 #include "triples/run_path.h"
+#include "triples/tree_place.h"
 #include "triples/work_budget.h"
 
 // A triple next to another in the tree: its parent, or one of its children.
@@ -68,6 +69,8 @@ struct TripleFacts {
 
 // Nothing unless `triple`, its legs in either order, is primitive and Pythagorean.
 std::optional<TripleFacts> tripleFacts(const Triple& triple);
+// The same without the walk back, from where the triple lies.
+TripleFacts tripleFacts(const TreePlace& place);
 
 struct SideFactors {
   Factorization hypotenuse;

@@ -17,9 +17,10 @@
 #include "pages/picture_script.h"
 #include "pages/shown_page.h"
 #include "hosts/common/date_text.h"
+#include "hosts/common/named_keys.h"
 #include "hosts/common/report.h"
 #include "hosts/common/text_lines.h"
-#include "pages/branch_keys.h"
+#include "pages/cell_keys.h"
 #include "pages/menu_keys.h"
 #include "program/shown_description.h"
 #include "screen/frame_rgba.h"
@@ -76,6 +77,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* quolvane_paperFrame() {
   return page ? page->paperFrame() : nullptr;
 }
 
+// The palette switch asks for the frame shown now again, in the palette it chose.
+extern "C" EMSCRIPTEN_KEEPALIVE void quolvane_recolourFrame() {
+  if (page) page->recolourFrame();
+}
+
 // The QR code asks for the triple's form of the address, which may be shorter than its letters.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quolvane_tripleAddress() {
   return page ? page->tripleAddress().c_str() : "";
@@ -118,7 +124,7 @@ bool BrowserHost::typeAddress() {
 
 const std::string& BrowserHost::pageAddress() {
   const ShownPage& shown = program_->shown;
-  if (!pageAddress_ || pageAddress_->page != shown) pageAddress_ = PageAddress{shown, shownPageKeys(shown)};
+  if (!pageAddress_ || pageAddress_->page != shown) pageAddress_ = PageAddress{shown, shownPageKeys(shown, program_->state.place)};
   return pageAddress_->script;
 }
 
@@ -132,6 +138,14 @@ void BrowserHost::startAfresh(Program::Start start) {
 const std::uint8_t* BrowserHost::paperFrame() {
   frameToRgba(program_->screen.frame, paperPalette(), paperRgba_.data());
   return paperRgba_.data();
+}
+
+void BrowserHost::recolourFrame() {
+  if (program_) frameToRgba(program_->screen.frame, shownPalette(), rgba_.data());
+}
+
+std::array<Rgb, 16> BrowserHost::shownPalette() const {
+  return paletteOf(static_cast<PaletteName>(quolvane_palette()), program_->screen.frame);
 }
 
 const std::string& BrowserHost::tripleAddress() {
@@ -158,15 +172,15 @@ BrowserHost::TypedKey BrowserHost::typeKey(const char* key) {
   return text ? typeIn(std::move(*text)) : notTheProgramsKey;
 }
 
-// A child or grandchild in Z's view types the keys that lead there as the address's script is typed,
+// A child or grandchild in Z's view, or a row of a number's list, types the keys that lead there as the address's script is typed,
 // one at each key wait, the first at once.
 BrowserHost::TypedKey BrowserHost::tapMenu(double across, double down) {
   const int row = static_cast<int>(std::floor(down * textRows)) + 1;
   const int column = static_cast<int>(std::floor(across * textColumns)) + 1;
   if (row != 1) {
-    auto keys = branchKeysAt(program_->screen.text, row, column);
+    const auto keys = cellKeysAt(program_->screen.text, row, column);
     if (!keys) return notTheProgramsKey;
-    replay_.emplace(std::move(*keys));
+    replay_.emplace(keyScriptOf(*keys));
     replay_->typing.pressNextGroup();
     return keyTyped;
   }
@@ -194,7 +208,7 @@ void BrowserHost::describe() {
 // The program's screen is the one every call presents.
 void BrowserHost::show(PageState state) {
   describe();
-  frameToRgba(program_->screen.frame, rgba_.data());
+  frameToRgba(program_->screen.frame, shownPalette(), rgba_.data());
   quolvane_showFrame(rgba_.data(), static_cast<int>(state));
   lastYield_ = emscripten_get_now();
 }

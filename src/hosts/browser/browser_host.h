@@ -41,6 +41,8 @@ class BrowserHost final : public Host {
   void startAfresh(Program::Start start);
   // The frame in the paper palette, as RGBA, for print.
   const std::uint8_t* paperFrame();
+  // The frame shown now, in the palette that the page chose now, into the pixels the page paints.
+  void recolourFrame();
   // The script that types the triple of the picture last shown into the N entry; empty before the first.
   const std::string& tripleAddress();
 
@@ -74,6 +76,7 @@ class BrowserHost final : public Host {
   TypedKey typeIn(std::string key);
   void describe();
   void show(PageState state);
+  std::array<Rgb, 16> shownPalette() const;
   void showText();
   bool userKeyWaiting();
 

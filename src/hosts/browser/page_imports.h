@@ -27,6 +27,8 @@ void quolvane_copyAddressScript(char* to, int size);
 // Says on the page that its address's script is bad: the fault (ScriptFault), the character or key
 // name at fault, and at which character of the script.
 void quolvane_showBadAddress(int fault, const char* subject, double at);
+// The palette that the page's switch chose, as a PaletteName.
+int quolvane_palette();
 // Tells on the page that keys past the first `count` were left out.
 void quolvane_showLeftOut(double count);
 }

@@ -30,6 +30,9 @@ mergeInto(LibraryManager.library, {
   quolvane_showBadAddress: function (fault, subject, at) {
     quolvaneAddress.showBad(fault, UTF8ToString(subject), at);
   },
+  quolvane_palette: function () {
+    return quolvanePalette.chosen();
+  },
   quolvane_showLeftOut: function (count) {
     quolvaneKeyboard.leftOut(count);
   },

@@ -58,6 +58,11 @@ var quolvaneScreen = (function () {
       if (!paintRequested) requestAnimationFrame(paint);
       paintRequested = true;
     },
+    // The same frame in other colours.
+    repaint: function () {
+      if (pixels !== 0 && !paintRequested) requestAnimationFrame(paint);
+      paintRequested = pixels !== 0;
+    },
     // A key, or a fresh start, woke the program: the canvas no longer shows what it waits on.
     runsOn: function () {
       wokenSinceShow = true;

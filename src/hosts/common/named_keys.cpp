@@ -3,6 +3,7 @@
 
 #include "hosts/common/named_keys.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -47,6 +48,16 @@ std::optional<std::string> namedKeyText(std::string_view name) {
     if (name == keyName) return scanCodeKey(scanCode);
   }
   return hexScanCodeKey(name);
+}
+
+std::string keyScriptOf(std::string_view keys) {
+  std::string script;
+  for (const char key : keys) {
+    const auto* named = std::find_if(characterKeys.begin(), characterKeys.end(),
+                                     [key](const auto& characterKey) { return characterKey.second == key; });
+    script += named != characterKeys.end() ? "<" + std::string(named->first) + ">" : std::string(1, key);
+  }
+  return script;
 }
 
 std::optional<std::string> namedKeyText(std::string_view name, bool shift) {

@@ -16,5 +16,9 @@ std::optional<std::string> namedKeyText(std::string_view name, bool shift);
 // The key text of a typed character: its code page 437 byte; nothing for a character outside it.
 std::optional<std::string> characterKeyText(char32_t codePoint);
 
+// A key script that types `keys`, one key of a character below 128 each: those a script names, such
+// as Enter, by their names.
+std::string keyScriptOf(std::string_view keys);
+
 // A key without a character, as the program reads it.
 inline std::string scanCodeKey(unsigned char scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }

@@ -74,7 +74,7 @@ ShownPicture lastPicture(const Program& program, const HeadlessHost& host) {
   return {program.screen.frame, program.screen.text, program.shown};
 }
 
-PictureStyle pictureStyle(const HeadlessOptions& options) { return {options.scale, options.paper}; }
+PictureStyle pictureStyle(const HeadlessOptions& options) { return {options.scale, options.palette}; }
 
 // Every output is tried, so one that fails doesn't cost the other.
 int writeOutputs(const HeadlessOptions& options, const ShownPicture& picture, std::ostream& err) {

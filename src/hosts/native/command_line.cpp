@@ -49,6 +49,20 @@ std::string dateProblem(const std::string& text) {
   return dateTextOf(text) ? "" : "takes a date that exists, as YYYY-MM-DD, not '" + text + "'";
 }
 
+constexpr std::pair<std::string_view, PaletteName> paletteNames[] = {
+    {"screen", PaletteName::screen}, {"contrast", PaletteName::contrast}, {"paper", PaletteName::paper}};
+
+std::optional<PaletteName> paletteNamed(const std::string& text) {
+  for (const auto& [name, palette] : paletteNames) {
+    if (name == text) return palette;
+  }
+  return std::nullopt;
+}
+
+std::string paletteProblem(const std::string& text) {
+  return paletteNamed(text) ? "" : "takes screen, contrast or paper, not '" + text + "'";
+}
+
 std::string flagProblem(const std::string& text) { return text == "true" ? "" : "takes no value"; }
 
 // CLI11's refusal as one line of ours.
@@ -139,14 +153,22 @@ class Grammar {
   void addWindowOptions() {
     CLI::Option* scale = value(
         "--scale", "N",
-        "scale the window by N, 1 to 8; by default, and at most, the largest factor that\n"
-        "fits 90 % of the desktop. Headless: the pictures N times larger, each pixel an\n"
+        "open the window at 640N x 480N, N from 1 to 8, at most what fills 90 % of the\n"
+        "desktop, as it opens by default. Headless: the pictures N times larger, each pixel an\n"
         "N x N block",
         scaleProblem, [this](const std::string& text) { window_.scale = headless_.scale = *wholeNumber<int>(text); });
+    CLI::Option* palette = value(
+        "--palette", "NAME",
+        "the colours: screen (the default), contrast (a dark background with every line\n"
+        "and text at least 3 : 1 against it, apart for colour-blind eyes too: for a\n"
+        "projector or weak eyes) or paper (white, as printed: for a bright room).\n"
+        "The pictures and screenshots keep the screen's colour indices in these colours",
+        paletteProblem, [this](const std::string& text) { palette_ = *paletteNamed(text); });
     // Before --headless, so that CLI11 names it first when both are given.
     fullscreen_ = flag("--fullscreen", "start in fullscreen, which shows the screen as large as the display holds");
     fullscreen_->group(helpWindowGroup);
     scale->group(helpWindowGroup);
+    palette->group(helpWindowGroup);
   }
 
   void addHeadlessOptions() {
@@ -181,7 +203,7 @@ class Grammar {
               "into a new or empty folder; a run stops before frame 1000000",
               framesProblem, [this](const std::string& text) { headless_.framesDirectory = text; }),
         paper_ = flag("--paper",
-                      "the pictures of --png and --frames in colours for print, on white paper;\n"
+                      "the same as --palette paper: colours for print, on white paper;\n"
                       "with --scale 8, a wall poster"),
         value("--date", "YYYY-MM-DD", "the date the title shows (default: today)", dateProblem,
               [this](const std::string& text) { headless_.date = dateTextOf(text); }),
@@ -246,10 +268,14 @@ class Grammar {
       return usageError(std::string(toStandardOutput[0]) + " - and " + std::string(toStandardOutput[1]) +
                         " - would both write to standard output; give one of them a file");
     }
-    if (headlessFlag_->count() > 0) {
-      headless_.paper = paper_->count() > 0;
-      return headless_;
+    if (paper_->count() > 0) {
+      if (palette_ && *palette_ != PaletteName::paper) {
+        return usageError("--paper is --palette paper and cannot go with another --palette; give one of them");
+      }
+      palette_ = PaletteName::paper;
     }
+    window_.palette = headless_.palette = palette_.value_or(PaletteName::screen);
+    if (headlessFlag_->count() > 0) return headless_;
     window_.fullscreen = fullscreen_->count() > 0;
     return window_;
   }
@@ -260,6 +286,7 @@ class Grammar {
   CLI::Option* keys_ = nullptr;
   CLI::Option* keysFile_ = nullptr;
   CLI::Option* paper_ = nullptr;
+  std::optional<PaletteName> palette_;
   WindowOptions window_;
   HeadlessOptions headless_;
 };

@@ -9,9 +9,12 @@
 #include <variant>
 #include <vector>
 
+#include "screen/palette.h"
+
 struct WindowOptions {
-  int scale = 0;  // 0: the largest factor that fits the desktop
+  int scale = 0;  // 0: the 4:3 picture that fills 90 % of the desktop
   bool fullscreen = false;
+  PaletteName palette = PaletteName::screen;
 };
 
 // The file name that stands for standard input (--keys-file) or standard output (--png, --text, --describe).
@@ -27,7 +30,7 @@ struct HeadlessOptions {
   std::optional<std::string> date;  // as the program shows it: mm-dd-yyyy
   double walkLimit = 100000;
   int scale = 1;  // --png and --frames pictures, each pixel a scale x scale block
-  bool paper = false;  // --png and --frames pictures in the paper palette
+  PaletteName palette = PaletteName::screen;  // of the --png and --frames pictures
 };
 
 // The command line ends before the program starts: its usage text, its version, or a usage error.

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "screen/frame.h"
+#include "screen/palette.h"
 
-// How a frame becomes a picture: each pixel a scale x scale block, in the colours as they show now or,
-// for print, in the paper palette.
+// How a frame becomes a picture: each pixel a scale x scale block, in the colours of a palette.
 struct PictureStyle {
   int scale = 1;
-  bool paper = false;
+  PaletteName palette = PaletteName::screen;
 };
 
 // The frame as an indexed PNG whose 16 palette entries are the style's colours and whose pixel values

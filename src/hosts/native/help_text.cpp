@@ -4,10 +4,10 @@
 #include "hosts/native/help_text.h"
 
 const char* const helpIntroduction =
-    "usage: quolvane [--scale N] [--fullscreen]\n"
+    "usage: quolvane [--scale N] [--palette screen|contrast|paper] [--fullscreen]\n"
     "       quolvane --headless [--keys SCRIPT | --keys-file FILE] [--png FILE] [--text FILE]\n"
-    "                [--describe FILE] [--frames DIR] [--scale N] [--paper] [--date YYYY-MM-DD]\n"
-    "                [--walk-limit N]\n"
+    "                [--describe FILE] [--frames DIR] [--scale N] [--palette NAME | --paper]\n"
+    "                [--date YYYY-MM-DD] [--walk-limit N]\n"
     "       quolvane --help | --version\n"
     "\n"
     "Steps through the tree of Pythagorean triples with single keys and draws each triple.\n"
@@ -15,7 +15,7 @@ const char* const helpIntroduction =
     "\n";
 
 const char* const helpWindowGroup =
-    "In a window titled quolvane, which shows the 640 x 480 screen scaled by a whole factor";
+    "In a window titled quolvane, which shows the 640 x 480 screen as large as it holds";
 
 const char* const helpHeadlessGroup =
     "Headless, without a window: the script's keys are typed, and the screen written out at the end";

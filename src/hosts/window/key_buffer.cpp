@@ -55,13 +55,29 @@ void KeyBuffer::press(const SDL_Keysym& key) {
 
 void KeyBuffer::type(const char* utf8) {
   held_.reset();
-  const std::string_view text(utf8);
+  typeCharacters(utf8);
+}
+
+// However the clipboard's owner ends its lines, each line break is one Enter.
+void KeyBuffer::paste(const char* utf8) {
+  settle();
+  std::string_view text(utf8);
+  while (!text.empty()) {
+    const std::size_t lineEnd = text.find_first_of("\r\n");
+    if (!typeCharacters(text.substr(0, lineEnd)) || lineEnd == std::string_view::npos) return;
+    keys_.push_back(*namedKeyText("Enter"));
+    text.remove_prefix(lineEnd + (text.substr(lineEnd, 2) == "\r\n" ? 2 : 1));
+  }
+}
+
+bool KeyBuffer::typeCharacters(std::string_view text) {
   std::size_t position = 0;
   while (position < text.size()) {
     const auto codePoint = decodeUtf8(text, position);
-    if (!codePoint) return;
+    if (!codePoint) return false;
     if (auto key = characterKeyText(*codePoint)) keys_.push_back(std::move(*key));
   }
+  return true;
 }
 
 void KeyBuffer::add(std::string key) {

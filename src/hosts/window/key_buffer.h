@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The key text of a key without a character, or of a control key: NUL + scan code, Enter 13, Esc 27,
 // Backspace 8, Tab 9, Ctrl+letter 1 to 26. Nothing for a key whose character comes as text input.
@@ -20,6 +21,8 @@ class KeyBuffer {
   void press(const SDL_Keysym& key);
   // Text input in UTF-8; each character in code page 437 is one key, the others are dropped.
   void type(const char* utf8);
+  // The clipboard's text, typed as text input is, with each line break as Enter.
+  void paste(const char* utf8);
   // A key that comes from elsewhere than the keyboard, such as a click on the menu bar.
   void add(std::string key);
   // The events at hand are read: a key held back counts now.
@@ -30,6 +33,9 @@ class KeyBuffer {
   std::string take();
 
  private:
+  // False where the text is no valid UTF-8, at which the rest is dropped.
+  bool typeCharacters(std::string_view text);
+
   std::deque<std::string> keys_;
   std::optional<std::string> held_;
 };

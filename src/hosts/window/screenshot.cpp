@@ -56,8 +56,8 @@ std::string shownFolder() {
 
 }  // namespace
 
-std::string saveScreenshot(const Frame& frame) {
-  const auto png = encodeFramePng(frame, {.scale = 1});
+std::string saveScreenshot(const Frame& frame, PaletteName palette) {
+  const auto png = encodeFramePng(frame, {.scale = 1, .palette = palette});
   const Saved saved = png ? saveAsNewFile(*png) : Saved{"quolvane.png", "libpng could not encode the picture"};
   if (!saved.failure) {
     report(std::cerr, "saved the screen as " + (std::filesystem::path(shownFolder()) / saved.name).string());

@@ -8,10 +8,11 @@
 #include <iostream>
 
 #include "hosts/common/date_text.h"
+#include "hosts/common/named_keys.h"
 #include "hosts/common/report.h"
 #include "hosts/window/copied_text.h"
 #include "hosts/window/screenshot.h"
-#include "pages/branch_keys.h"
+#include "pages/cell_keys.h"
 #include "pages/menu_keys.h"
 #include "screen/screen.h"
 
@@ -24,7 +25,7 @@ constexpr auto clipboardWait = std::chrono::seconds(1);
 
 }  // namespace
 
-WindowHost::WindowHost(const WindowOptions& options) : video_(options) {}
+WindowHost::WindowHost(const WindowOptions& options) : video_(options), palette_(options.palette) {}
 
 // The program calls this on every keyboard poll of a drawing, so the clock decides what it costs.
 void WindowHost::present(const Screen& screen) {
@@ -138,7 +139,7 @@ void WindowHost::run(WindowShortcut shortcut) {
       video_.toggleFullscreen();
       break;
     case WindowShortcut::saveScreen:
-      if (screen_) showNote(saveScreenshot(screen_->frame));
+      if (screen_) showNote(saveScreenshot(screen_->frame, palette_));
       break;
     case WindowShortcut::copyText:
       if (screen_) SDL_SetClipboardText(copiedText(screen_->text).c_str());
@@ -154,10 +155,7 @@ void WindowHost::paste() {
   const auto start = Clock::now();
   char* text = SDL_GetClipboardText();
   const bool empty = !text || *text == '\0';
-  if (!empty) {
-    keys_.settle();
-    keys_.type(text);
-  }
+  if (!empty) keys_.paste(text);
   SDL_free(text);
   if (empty && Clock::now() - start >= clipboardWait) {
     report(std::cerr,
@@ -171,8 +169,8 @@ void WindowHost::showNote(const std::string& note) {
   titleNoteEnd_ = Clock::now() + titleNoteTime;
 }
 
-// A click on a word of the menu bar types its hot key, and one on a child or grandchild in Z's view the
-// keys that lead there, the first at once.
+// A click on a word of the menu bar types its hot key, and one on a child or grandchild in Z's view or on
+// a row of a number's list the keys that lead there, the first at once.
 void WindowHost::click(const SDL_MouseButtonEvent& event) {
   if (event.button != SDL_BUTTON_LEFT) return;
   const auto point = video_.framePointAt(event.x, event.y);
@@ -181,8 +179,8 @@ void WindowHost::click(const SDL_MouseButtonEvent& event) {
   const int column = point->x / cellWidth + 1;
   if (row == 1) {
     if (const auto key = menuKeyAt(screen_->text, column)) keys_.add(std::string(1, *key));
-  } else if (auto keys = branchKeysAt(screen_->text, row, column)) {
-    clicked_.emplace(std::move(*keys));
+  } else if (const auto keys = cellKeysAt(screen_->text, row, column)) {
+    clicked_.emplace(keyScriptOf(*keys));
     pressClickedKey();
   }
 }

@@ -55,7 +55,7 @@ SdlVideoSystem::SdlVideoSystem() {
 
 SdlVideoSystem::~SdlVideoSystem() { SDL_Quit(); }
 
-WindowVideo::WindowVideo(const WindowOptions& options) {
+WindowVideo::WindowVideo(const WindowOptions& options) : palette_(options.palette) {
   window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frameWidth,
                                  frameHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) failWindow("cannot open the window");
@@ -69,7 +69,7 @@ WindowVideo::WindowVideo(const WindowOptions& options) {
   setWindowIcon(window_.get());
 
   const double density = pixelDensity();
-  sizeWindow(openingScale(options.scale, density), density);
+  sizeWindow(openingSize(options.scale, density), density);
   if (options.fullscreen) toggleFullscreen();
   SDL_ShowWindow(window_.get());
   SDL_StartTextInput();
@@ -86,31 +86,33 @@ double WindowVideo::pixelDensity() const {
   return units > 0 && pixels > 0 ? static_cast<double>(pixels) / units : 1.0;
 }
 
-// Nothing when the display does not tell its size.
-std::optional<int> WindowVideo::desktopScale(double density) const {
+// The picture filling 90 % of the desktop's usable area, in pixels; nothing when the display does not
+// tell its size.
+std::optional<PictureFit> WindowVideo::desktopFit(double density) const {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &usable) != 0) {
     return std::nullopt;
   }
-  return wholeFactorFit(static_cast<int>(usable.w * density * desktopShare),
-                        static_cast<int>(usable.h * density * desktopShare))
-      .factor;
+  return filledFit(static_cast<int>(usable.w * density * desktopShare),
+                   static_cast<int>(usable.h * density * desktopShare));
 }
 
-// The factor asked for (0: none), lowered to what fits the desktop.
-int WindowVideo::openingScale(int asked, double density) const {
-  const std::optional<int> fitting = desktopScale(density);
-  if (asked == 0) return fitting.value_or(1);
-  if (!fitting || asked <= *fitting) return asked;
-  report(std::cerr, "--scale " + std::to_string(asked) + " does not fit the desktop; the window opens at scale " +
-                        std::to_string(*fitting));
-  return *fitting;
+// In pixels: the frame at the factor asked for (0: none), but no larger than what fits the desktop.
+SDL_Point WindowVideo::openingSize(int asked, double density) const {
+  const std::optional<PictureFit> fitting = desktopFit(density);
+  const SDL_Point fitted = fitting ? SDL_Point{fitting->width, fitting->height} : SDL_Point{frameWidth, frameHeight};
+  if (asked == 0) return fitted;
+  const SDL_Point scaled{frameWidth * asked, frameHeight * asked};
+  if (!fitting || scaled.y <= fitted.y) return scaled;
+  report(std::cerr, "--scale " + std::to_string(asked) + " does not fit the desktop; the window opens at " +
+                        std::to_string(fitted.x) + " x " + std::to_string(fitted.y));
+  return fitted;
 }
 
-void WindowVideo::sizeWindow(int scale, double density) {
+void WindowVideo::sizeWindow(SDL_Point size, double density) {
   const auto units = [density](int pixels) { return static_cast<int>(std::ceil(pixels / density)); };
   SDL_SetWindowMinimumSize(window_.get(), units(frameWidth), units(frameHeight));
-  SDL_SetWindowSize(window_.get(), units(frameWidth * scale), units(frameHeight * scale));
+  SDL_SetWindowSize(window_.get(), units(size.x), units(size.y));
   SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
@@ -122,7 +124,7 @@ void WindowVideo::show(const Frame& frame) {
 }
 
 void WindowVideo::upload(const Frame& frame) {
-  frameToRgba(frame, rgba_.get());
+  frameToRgba(frame, paletteOf(palette_, frame), rgba_.get());
   SDL_UpdateTexture(texture_.get(), nullptr, rgba_.get(), frameWidth * 4);
 }
 
@@ -131,8 +133,7 @@ PictureFit WindowVideo::pictureFit() const {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  const bool fullscreen = windowedBounds_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-  return fullscreen ? filledFit(width, height) : wholeFactorFit(width, height);
+  return filledFit(width, height);
 }
 
 void WindowVideo::redraw() {
@@ -141,10 +142,23 @@ void WindowVideo::redraw() {
   if (!fit.blended) sharp_.reset();
   SDL_Texture* picture = fit.blended ? sharpPicture(fit.factor) : texture_.get();
   const SDL_Rect target = areaOf(fit);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
+  paintBlackAround(target);
   SDL_RenderCopy(renderer_.get(), picture, nullptr, &target);
   SDL_RenderPresent(renderer_.get());
+}
+
+// Only around the picture: a clear of the whole window under it costs a software renderer about 5 % of a
+// filled frame more.
+void WindowVideo::paintBlackAround(const SDL_Rect& picture) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  const SDL_Rect around[] = {{0, 0, width, picture.y},
+                             {0, picture.y + picture.h, width, height - picture.y - picture.h},
+                             {0, picture.y, picture.x, picture.h},
+                             {picture.x + picture.w, picture.y, width - picture.x - picture.w, picture.h}};
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderFillRects(renderer_.get(), around, 4);
 }
 
 // The frame drawn at the factor, pixel for pixel, to be scaled down smoothly; the frame itself where

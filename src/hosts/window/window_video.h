@@ -30,8 +30,8 @@ struct FramePoint {
   int y;
 };
 
-// The window and how the frame shows in it, centred on black: scaled by a whole factor, and in
-// fullscreen filling as much of the display as a 4:3 picture can.
+// The window and how the frame shows in it, centred on black: filling as much of the window or the
+// display as a 4:3 picture can, at a whole factor where one nearly fills it.
 class WindowVideo {
  public:
   explicit WindowVideo(const WindowOptions& options);
@@ -50,10 +50,11 @@ class WindowVideo {
  private:
   void upload(const Frame& frame);
   double pixelDensity() const;
-  std::optional<int> desktopScale(double density) const;
-  int openingScale(int asked, double density) const;
-  void sizeWindow(int scale, double density);
+  std::optional<PictureFit> desktopFit(double density) const;
+  SDL_Point openingSize(int asked, double density) const;
+  void sizeWindow(SDL_Point size, double density);
   PictureFit pictureFit() const;
+  void paintBlackAround(const SDL_Rect& picture);
   SDL_Texture* sharpPicture(int factor);
   void coverDisplay();
   void uncoverDisplay();
@@ -62,9 +63,10 @@ class WindowVideo {
   std::unique_ptr<SDL_Window, SdlDeleter<SDL_DestroyWindow>> window_;
   std::unique_ptr<SDL_Renderer, SdlDeleter<SDL_DestroyRenderer>> renderer_;
   std::unique_ptr<SDL_Texture, SdlDeleter<SDL_DestroyTexture>> texture_;
-  // The frame at a whole factor, which fullscreen scales down smoothly from; made at first need.
+  // The frame at a whole factor, which a fill between factors scales down smoothly from; made at first need.
   std::unique_ptr<SDL_Texture, SdlDeleter<SDL_DestroyTexture>> sharp_;
   int sharpFactor_ = 0;
+  PaletteName palette_;
   std::unique_ptr<Frame> uploaded_ = std::make_unique<Frame>();
   std::unique_ptr<std::uint8_t[]> rgba_ = std::make_unique<std::uint8_t[]>(rgbaFrameBytes);
   // Where the window was before it was made to cover the display itself, without a window manager.
