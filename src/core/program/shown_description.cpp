@@ -3,16 +3,20 @@
 
 #include "program/shown_description.h"
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "drawings/modes.h"
+#include "pages/joined.h"
 #include "pages/path_text.h"
 #include "triples/euclid_pair.h"
 #include "triples/run_path.h"
 
 namespace {
 
-// Wide enough for any way's runs to be read out, short enough for one breath.
+// A way of up to this many letters is read letter by letter; a longer one as its runs, or as its first
+// letters and its count.
 constexpr std::size_t pathCells = 60;
 
 struct Words {
@@ -20,50 +24,64 @@ struct Words {
       ended;
 };
 
-constexpr Words german{"Modus ", " von ", " und seinen Vorfahren bis 3, 4, 5", "; Weg ", "; Tripel ",
-                       ", für jedes Tripel dasselbe Bild",
-                       "Titelbild: quolvane, pythagoreische Tripel als Baum",
-                       "Text mit den Formeln zu den Modi 1 bis 5", "Liste der primitiven Tripel mit der Zahl ",
-                       "Steckbrief von ", "Zweige von ", ", Seite ",
-                       "; die Eingabe wartet",
-                       "; Programm beendet"};
-constexpr Words english{"Mode ", " of ", " and its ancestors down to 3, 4, 5", "; path ", "; triple ",
-                        ", the same picture for every triple",
-                        "Title: quolvane, Pythagorean triples as a tree",
-                        "Text with the formulas of modes 1 to 5", "List of the primitive triples that contain ",
-                        "Facts of ", "Branches of ", ", page ",
-                        "; an entry waits",
-                        "; the program has ended"};
+constexpr Words german{.mode = "Modus ",
+                       .of = " von ",
+                       .ancestors = " und seinen Vorfahren bis 3, 4, 5",
+                       .path = "; Weg ",
+                       .triple = "; Tripel ",
+                       .sameForEvery = ", für jedes Tripel dasselbe Bild",
+                       .title = "Titelbild: quolvane, pythagoreische Tripel als Baum",
+                       .help = "Text mit den Formeln zu den Modi 1 bis 5",
+                       .list = "Liste der primitiven Tripel mit der Zahl ",
+                       .facts = "Steckbrief von ",
+                       .branches = "Zweige von ",
+                       .page = ", Seite ",
+                       .entry = "; die Eingabe wartet",
+                       .ended = "; Programm beendet"};
+constexpr Words english{.mode = "Mode ",
+                        .of = " of ",
+                        .ancestors = " and its ancestors down to 3, 4, 5",
+                        .path = "; path ",
+                        .triple = "; triple ",
+                        .sameForEvery = ", the same picture for every triple",
+                        .title = "Title: quolvane, Pythagorean triples as a tree",
+                        .help = "Text with the formulas of modes 1 to 5",
+                        .list = "List of the primitive triples that contain ",
+                        .facts = "Facts of ",
+                        .branches = "Branches of ",
+                        .page = ", page ",
+                        .entry = "; an entry waits",
+                        .ended = "; the program has ended"};
 
 std::string tripleText(const Triple& triple) {
-  return triple.a.str() + ", " + triple.b.str() + ", " + triple.c.str();
+  return joined(triple.a.str(), ", ", triple.b.str(), ", ", triple.c.str());
 }
 
 std::string drawingText(const ShownPage& shown, Language language, const Words& words) {
   const ModeDrawing& drawing = modeDrawing(shown.mode);
-  std::string text = std::string(words.mode) + std::to_string(shown.mode) + ": " +
-                     std::string(language == Language::german ? drawing.germanName : drawing.englishName);
-  if (!drawing.drawPass) return text + std::string(words.sameForEvery) + std::string(words.triple) +
-                                tripleText(shown.triple);
-  text += std::string(words.of) + tripleText(shown.triple);
+  const std::string text = joined(words.mode, std::to_string(shown.mode), ": ",
+                                  language == Language::german ? drawing.germanName : drawing.englishName);
+  const std::string triple = tripleText(shown.triple);
+  if (!drawing.drawPass) return joined(text, words.sameForEvery, words.triple, triple);
   const auto pair = euclidPairOf(shown.triple);
-  if (!pair || *pair == basePair()) return text;
-  return text + std::string(words.ancestors) + std::string(words.path) + pathText(runPathOf(*pair), pathCells);
+  if (!pair || *pair == basePair()) return joined(text, words.of, triple);
+  return joined(text, words.of, triple, words.ancestors, words.path, pathText(runPathOf(*pair), pathCells));
 }
 
 std::string pageText(const ShownPage& shown, Language language, const Words& words) {
-  const std::string pageNote = shown.page > 0 ? std::string(words.page) + std::to_string(shown.page + 1) : "";
+  const std::string pageNumber = std::to_string(shown.page + 1);
+  const std::string pageNote = shown.page > 0 ? joined(words.page, pageNumber) : "";
   switch (shown.kind) {
     case ShownPage::Kind::title:
       return std::string(words.title);
     case ShownPage::Kind::drawing:
       return drawingText(shown, language, words);
     case ShownPage::Kind::list:
-      return std::string(words.list) + shown.number.str() + std::string(words.page) + std::to_string(shown.page + 1);
+      return joined(words.list, shown.number.str(), words.page, pageNumber);
     case ShownPage::Kind::facts:
-      return std::string(words.facts) + tripleText(shown.triple) + pageNote;
+      return joined(words.facts, tripleText(shown.triple), pageNote);
     case ShownPage::Kind::branches:
-      return std::string(words.branches) + tripleText(shown.triple) + pageNote;
+      return joined(words.branches, tripleText(shown.triple), pageNote);
     case ShownPage::Kind::help:
       return std::string(words.help);
   }
