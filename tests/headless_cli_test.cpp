@@ -33,8 +33,8 @@ TEST(CommandLine, HelpListsEveryOptionOfBothModes) {
   const char* lines[] = {
       "\nIn a window titled quolvane, which shows the 640 x 480 screen as large as it holds:\n  --scale N ",
       "\n  --palette NAME ", "\n  --fullscreen ", "\n  --headless ", "\n  --keys SCRIPT ", "\n  --keys-file FILE ", "\n  --png FILE ",
-      "\n  --text FILE ", "\n  --frames DIR ", "\n  --paper ", "\n  --date YYYY-MM-DD ", "\n  --walk-limit N ",
-      "\n  --version ",
+      "\n  --text FILE ", "\n  --describe FILE ", "\n  --frames DIR ", "\n  --paper ", "\n  --date YYYY-MM-DD ",
+      "\n  --walk-limit N ", "\n  --version ",
       "\nExit status: 0 done", "\n5 the display went away under the window.\n",
   };
   for (const char* line : lines) EXPECT_NE(help.out.find(line), std::string::npos) << line << " in\n" << help.out;
@@ -126,6 +126,8 @@ TEST(CommandLine, OneGrammarForBothModes) {
       {"walk limit not a number", {"--headless", "--walk-limit", "many"}, 2, "--walk-limit takes a whole number"},
       {"both key sources", {"--headless", "--keys", "A", "--keys-file", "k"}, 2, "--keys excludes --keys-file"},
       {"both outputs to standard output", {"--headless", "--png", "-", "--text=-"}, 2, "both write to standard output"},
+      {"text and description to standard output", {"--headless", "--text", "-", "--describe=-"}, 2,
+       "--text - and --describe - would both write to standard output"},
   };
   for (const CliCase& test : cases) expectOutcome(test);
 }
@@ -223,7 +225,7 @@ TEST(CommandLine, WritesThePictureTextAndFramesItIsAskedFor) {
   const std::string frames = scratch.path("new/frames");
   expectOutcome({"outputs",
                  {"--headless", "--keys=B", "--png=" + scratch.path("b.png"), "--text", scratch.path("b.txt"),
-                  "--frames=" + frames},
+                  "--describe", scratch.path("b.description"), "--frames=" + frames},
                  0,
                  ""});
   std::ifstream png(scratch.path("b.png"), std::ios::binary);
@@ -236,6 +238,10 @@ TEST(CommandLine, WritesThePictureTextAndFramesItIsAskedFor) {
   std::getline(text, menu);
   std::getline(text, firstPass);
   EXPECT_EQ(firstPass, "D 2769 1760 3281 =>");
+  std::ifstream description(scratch.path("b.description"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(description), {}),
+            "Modus 1: Rechtecke 2a × 2b von 1760, 2769, 3281 und seinen Vorfahren bis 3, 4, 5; Weg SADAD\n"
+            "Mode 1: rectangles 2a × 2b of 1760, 2769, 3281 and its ancestors down to 3, 4, 5; path SADAD\n");
   // A picture and a text for each frame, numbered from 000001 without a gap.
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(frames)) names.push_back(entry.path().filename());

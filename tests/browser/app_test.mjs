@@ -131,7 +131,7 @@ describe('the page as an app', { concurrency: true }, () => {
         { what: 'a mode button', act: () => tapButton(page, 'Modus 3'), script: '3' },
         { what: 'the N button and Esc, which soft keyboards lack', act: async () => {
           await tapButton(page, 'Tripel eingeben');
-          await tapButton(page, 'Abbrechen');
+          await tapButton(page, 'Esc: Abbrechen');
         }, script: 'N<Esc>' },
         { what: 'the keyboard button focuses the field', act: async () => {
           await tapButton(page, 'Tripel eingeben');
@@ -169,7 +169,7 @@ describe('the page as an app', { concurrency: true }, () => {
       const { page, problems } = await openPage(session);
       await waitForState(page, 'waiting');
       await page.getByRole('button', { name: 'Modus 4', exact: true }).click();
-      assert.ok(await page.evaluate(() => document.activeElement === document.body), 'the button took the focus');
+      assert.ok(await page.evaluate(() => document.activeElement.id === 'screen'), 'the button took the focus');
       await page.keyboard.press('s');
       await waitForState(page, 'waiting');
       await assertShows(page, '4s');
@@ -181,7 +181,7 @@ describe('the page as an app', { concurrency: true }, () => {
       await page.evaluate(() => {
         const data = new DataTransfer();
         data.setData('text/plain', 'N1€9,6\r\n');
-        document.body.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+        document.activeElement.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
       });
       await waitForState(page, 'waiting');
       await assertShows(page, 'N19,6<Enter>');
@@ -202,7 +202,8 @@ describe('the page as an app', { concurrency: true }, () => {
             window.changedRows.add([...region.children].indexOf(row));
           }
         });
-        window.rowWatch.observe(region, { subtree: true, childList: true, characterData: true, attributes: true });
+        window.rowWatch.observe(region,
+          { subtree: true, childList: true, characterData: true, attributeFilter: ['hidden'] });
       }
       const changed = [...window.changedRows].sort((a, b) => a - b);
       window.changedRows.clear();
@@ -240,7 +241,7 @@ describe('the page as an app', { concurrency: true }, () => {
         await waitForState(page, 'waiting');
         const shown = await textRows(page);
         const expected = headlessRows(script);
-        assert.equal(shown.live, 'polite');
+        assert.equal(shown.live, 'off', `after ${script}: a new page is heard as its sentence, not row by row`);
         assert.deepEqual(shown.rows, nonEmpty(expected), `after ${script}`);
         const differing = expected.flatMap((row, index) => (row === rows[index] ? [] : [index]));
         assert.deepEqual(shown.changed, differing, `after ${script}: the rows touched`);
@@ -409,7 +410,7 @@ describe('the page as an app', { concurrency: true }, () => {
         await page.evaluate((keys) => {
           const data = new DataTransfer();
           data.setData('text/plain', `${'x'.repeat(keys - 1)}B${'S'.repeat(1000000 - keys)}`);
-          document.body.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+          document.activeElement.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
         }, mostKeys);
         await waitForState(page, 'waiting');
         await assertShows(page, 'B');
@@ -516,11 +517,13 @@ describe('the page as an app', { concurrency: true }, () => {
     assert.deepEqual(errors, []);
   }))));
 
-  // The page's own words in each language; the program's screen stays German in both.
+  // The page's own words in each language, and the canvas's name at the first drawing; the program's
+  // screen stays German in both.
   const pageWords = {
-    de: { heading: 'Tasten', key: 'A-Folge', canvas: 'Bildschirm des Programms', save: 'Bild speichern',
+    de: { heading: 'Tasten', key: 'A-Folge', canvas: 'Modus 1: Rechtecke 2a × 2b von 3, 4, 5', save: 'Bild speichern',
       print: 'Drucken', ended: 'Programm beendet. Neu laden startet es wieder.', restart: 'Neu starten' },
-    en: { heading: 'Keys', key: 'A sequence', canvas: 'The program\'s screen', save: 'Save the picture',
+    en: { heading: 'Keys', key: 'A sequence', canvas: 'Mode 1: rectangles 2a × 2b of 3, 4, 5',
+      save: 'Save the picture',
       print: 'Print', ended: 'The program has ended. Reloading starts it again.', restart: 'Start again' },
   };
 

@@ -157,8 +157,8 @@ describe('where the page puts the picture', { concurrency: true }, () => {
     ['Nächster Modus', 'M'], ['Modus 1', '1'], ['Modus 2', '2'], ['Modus 3', '3'], ['Modus 4', '4'],
     ['Modus 5', '5'], ['A-Folge', 'A'], ['S-Folge', 'S'], ['D-Folge', 'D'], ['Retour', 'R'], ['Eingang', 'E'],
     ['Beispiel', 'B'], ['Text mit den Formeln', 'T'], ['Steckbrief', 'I'], ['Zweige', 'Z'],
-    ['Bildschirm löschen', 'C'], ['Tripel eingeben', 'N'], ['Abbrechen', '<Esc>'], ['Tripel eingeben', 'N'],
-    ['Eingabe', '<Enter>'],
+    ['Bildschirm löschen', 'C'], ['Tripel eingeben', 'N'], ['Esc: Abbrechen', '<Esc>'], ['Tripel eingeben', 'N'],
+    ['Enter: Eingabe', '<Enter>'],
   ];
 
   test('every button types its key', { concurrency: true }, (t) => Promise.all([

@@ -38,7 +38,7 @@ const typeAheadSession = [
   { press: ['Insert'], script: '<Ins>', what: 'Ins reads as R' },
   { press: ['N'], script: 'N', what: 'N asks for m,n' },
   { press: ['ä', '€', 'x'], script: 'äx', what: 'characters echo in code page 437, one outside it is dropped' },
-  { press: ['Tab', 'Backspace'], script: '<Tab><Backspace>', what: 'Tab types nothing and Backspace erases' },
+  { press: ['Backspace'], script: '<Backspace>', what: 'Backspace erases' },
   { press: ['Escape'], script: '<Esc>', what: 'Esc cancels the entry' },
   { press: ['N', '3', ',', '2', 'Enter'], script: 'N3,2<Enter>', what: 'Enter takes the entry' },
   { press: ['Enter'], script: '<Enter>', what: 'and Enter at its question draws the triple' },

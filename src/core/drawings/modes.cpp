@@ -35,13 +35,16 @@ double sChildB(const Triple& given, int shift) {
   return drawnNumber(child.b, shift);
 }
 
-// Span, pixels it takes, origin column and row; what comes before the walk, each pass, the labels.
+// Span, pixels it takes, origin column and row; what comes before the walk, each pass, the labels; the
+// picture's name in German and English.
 constexpr auto modes = std::to_array<ModeDrawing>({
-    {aPlusC, 420, 149, 443, nullptr, drawMode1, mode1Labels},
-    {legB, 420, 199, 443, nullptr, drawMode2, {}},
-    {aPlusB, 435, 400, 240, nullptr, drawMode3, {}},
-    {sChildB, 352, 529, 375, drawPreviews, drawMode4, mode4Labels},
-    {unit, 40, 320, 245, drawUnitCircle, nullptr, {}},
+    {aPlusC, 420, 149, 443, nullptr, drawMode1, mode1Labels, "Rechtecke 2a × 2b", "rectangles 2a × 2b"},
+    {legB, 420, 199, 443, nullptr, drawMode2, {}, "Kreuz aus zwei Rechtecken", "cross of two rectangles"},
+    {aPlusB, 435, 400, 240, nullptr, drawMode3, {}, "Quadrate c², (a + b)² und (b − a)²",
+     "squares c², (a + b)² and (b − a)²"},
+    {sChildB, 352, 529, 375, drawPreviews, drawMode4, mode4Labels, "Vorschau und Größenvergleich",
+     "preview and size comparison"},
+    {unit, 40, 320, 245, drawUnitCircle, nullptr, {}, "Konstruktion am Einheitskreis", "unit-circle construction"},
 });
 static_assert(modes.size() == modeCount, "one drawing for each mode");
 

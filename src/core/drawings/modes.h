@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "drawings/labels.h"
 #include "drawings/mode_pictures.h"
@@ -25,6 +26,9 @@ struct ModeDrawing {
   void (*drawPass)(Screen& screen, const Pass& pass, Whole& edge);
   // The fixed labels and the hint line, printed after the mode digit.
   std::span<const Label> labels;
+  // What the picture shows, in German and in English, for a description in words.
+  std::string_view germanName;
+  std::string_view englishName;
 };
 
 // Mode 1 to modeCount.

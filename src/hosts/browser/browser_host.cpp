@@ -22,6 +22,7 @@
 #include "hosts/common/text_lines.h"
 #include "pages/cell_keys.h"
 #include "pages/menu_keys.h"
+#include "program/shown_description.h"
 #include "screen/frame_rgba.h"
 #include "screen/palette.h"
 #include "screen/screen.h"
@@ -194,14 +195,28 @@ bool BrowserHost::userKeyWaiting() {
   return true;
 }
 
+// The page names its canvas with the sentence before it shows the rows or the frame of a new page, so
+// that a screen reader hears the page once and not each of its rows.
+void BrowserHost::describe() {
+  const ShownPage& shown = program_->shown;
+  if (described_ == shown) return;
+  described_ = shown;
+  quolvane_showDescription(shownDescription(shown, Language::german).c_str(),
+                           shownDescription(shown, Language::english).c_str());
+}
+
 // The program's screen is the one every call presents.
 void BrowserHost::show(PageState state) {
+  describe();
   frameToRgba(program_->screen.frame, shownPalette(), rgba_.data());
   quolvane_showFrame(rgba_.data(), static_cast<int>(state));
   lastYield_ = emscripten_get_now();
 }
 
-void BrowserHost::showText() { quolvane_showText(frameText(program_->screen.text).c_str()); }
+void BrowserHost::showText() {
+  describe();
+  quolvane_showText(frameText(program_->screen.text).c_str());
+}
 
 void BrowserHost::present(const Screen&) {
   if (emscripten_get_now() - lastYield_ < yieldInterval) return;

@@ -74,6 +74,7 @@ class BrowserHost final : public Host {
   // The script of the page shown now.
   const std::string& pageAddress();
   TypedKey typeIn(std::string key);
+  void describe();
   void show(PageState state);
   std::array<Rgb, 16> shownPalette() const;
   void showText();
@@ -94,5 +95,7 @@ class BrowserHost final : public Host {
   // Whether a walk runs when it comes is a matter of milliseconds, and a Q would end the program.
   std::optional<std::string> scriptEndingKey_;
   std::optional<PageAddress> pageAddress_;
+  // The page that the canvas's name last described.
+  std::optional<ShownPage> described_;
   std::string tripleAddress_;
 };

@@ -1,15 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Keys typed on the page go to the program at once (quolvane_typeKey), which says whether it takes
-// them; the keys it leaves, and shortcuts, stay the browser's. Pasted text and the page's buttons type
-// through the same door.
+// Keys typed while the canvas (or the text view in its place, or the soft keyboard's field) has the
+// focus go to the program at once (quolvane_typeKey), which says whether it takes them; the keys it
+// leaves, shortcuts and Tab stay the browser's, so that Tab always leads on to the page's other
+// controls. The page gives the canvas the focus at load, and a click does. Pasted text and the page's
+// buttons type through the same door.
 var quolvaneKeyboard = (function () {
   // What _quolvane_typeKey answers.
   const notTheProgramsKey = 0;
   const keyTyped = 1;
   const keyLeftOut = 2;
   const leftOutNote = document.getElementById('leftOut');
+  const canvas = document.getElementById('screen');
+  // The soft keyboard's field (key_row.js) hears the keys that it sends as keys, Backspace and Enter.
+  const keyTargets = [canvas, document.getElementById('textView'), document.getElementById('softKeys')];
   let wakeUp = null;
   let running = false;
   let ready = false;
@@ -64,7 +69,7 @@ var quolvaneKeyboard = (function () {
 
   // A soft keyboard's keydown is "Unidentified" (229); its text comes as input, which key_row.js reads.
   function onKeyDown(event) {
-    if (event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return;
+    if (event.ctrlKey || event.altKey || event.metaKey || event.isComposing || event.key === 'Tab') return;
     // Shift+F7 reads as Z: the program tells the keys that Shift changes.
     if (type((event.shiftKey && event.key.length > 1 ? 'Shift+' : '') + event.key)) event.preventDefault();
   }
@@ -96,14 +101,19 @@ var quolvaneKeyboard = (function () {
       ready = true;
       if (running) return;
       running = true;
-      addEventListener('keydown', onKeyDown);
-      addEventListener('paste', onPaste);
+      for (const target of keyTargets) {
+        target.addEventListener('keydown', onKeyDown);
+        target.addEventListener('paste', onPaste);
+      }
+      if (document.activeElement === document.body) canvas.focus();
     },
     // Once the program has ended, keys are the browser's again.
     stop: function () {
       running = false;
-      removeEventListener('keydown', onKeyDown);
-      removeEventListener('paste', onPaste);
+      for (const target of keyTargets) {
+        target.removeEventListener('keydown', onKeyDown);
+        target.removeEventListener('paste', onPaste);
+      }
       document.body.classList.add('ended');
     },
   };

@@ -15,6 +15,8 @@ void quolvane_waitForKey();
 void quolvane_showFrame(const std::uint8_t* rgba, int state);
 // The text rows of the screen, in UTF-8, one per line, without trailing blanks.
 void quolvane_showText(const char* rows);
+// What the screen shows now in one sentence, in UTF-8, in German and in English, for the canvas's name.
+void quolvane_showDescription(const char* german, const char* english);
 // The key script that rebuilds the picture, for the page's address.
 void quolvane_showAddress(const char* script);
 // The length in UTF-8 bytes of the script that the page's address holds now (#keys=SCRIPT), decoded;

@@ -13,6 +13,9 @@ mergeInto(LibraryManager.library, {
   quolvane_showText: function (rows) {
     quolvaneText.show(UTF8ToString(rows));
   },
+  quolvane_showDescription: function (german, english) {
+    quolvanePicture.describe({ de: UTF8ToString(german), en: UTF8ToString(english) });
+  },
   quolvane_showAddress: function (script) {
     quolvaneAddress.show(UTF8ToString(script));
   },

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The quolvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The screen's text rows as text in the page, for screen readers and the clipboard. Each row has an
-// element of its own, so that the live region announces only the rows that changed; empty rows are
-// hidden.
+// The screen's text rows as text in the page, for screen readers and the clipboard, and in the text
+// view. Each row has an element of its own, so that the live region announces only the rows that
+// changed; empty rows are hidden. The rows of a new page change in silence: its sentence is heard
+// instead (picture_words.js).
 var quolvaneText = (function () {
   const region = document.getElementById('rows');
+  const view = document.getElementById('textView');
   const rowElements = [];
   let shown = '';
 
@@ -30,7 +32,10 @@ var quolvaneText = (function () {
 
   return {
     show: function (rows) {
+      const live = quolvanePicture.takeFresh() ? 'off' : 'polite';
+      if (region.getAttribute('aria-live') !== live) region.setAttribute('aria-live', live);
       const lines = rows.split('\n').slice(0, -1);
+      view.textContent = rows;
       lines.forEach(function (line, index) { showRow(index, line); });
       shown = lines.filter(function (line) { return line !== ''; }).join('\n');
     },

@@ -6,6 +6,7 @@
 #include "hosts/common/text_lines.h"
 #include "hosts/headless/output_file.h"
 #include "hosts/native/frame_png.h"
+#include "program/shown_description.h"
 
 namespace {
 
@@ -27,4 +28,10 @@ std::optional<std::string> writePngFile(const std::string& path, const Frame& fr
 
 std::optional<std::string> writeTextFile(const std::string& path, const TextShadow& shadow) {
   return failureLine(path, writeOutputFile(path, frameText(shadow)));
+}
+
+std::optional<std::string> writeDescriptionFile(const std::string& path, const ShownPage& shown) {
+  const std::string lines =
+      shownDescription(shown, Language::german) + "\n" + shownDescription(shown, Language::english) + "\n";
+  return failureLine(path, writeOutputFile(path, lines));
 }

@@ -64,7 +64,7 @@ void HeadlessHost::endOfScript() {
 
 void HeadlessHost::stopWith(HeadlessStop stop) {
   stop_ = std::move(stop);
-  if (screen_) stoppedPicture_ = ShownPicture{screen_->frame, screen_->text};
+  if (screen_) stoppedPicture_ = ShownPicture{screen_->frame, screen_->text, shown_ ? *shown_ : ShownPage{}};
 }
 
 void HeadlessHost::pause(double) {}

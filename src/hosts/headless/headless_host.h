@@ -9,6 +9,7 @@
 #include "hosts/common/key_script.h"
 #include "hosts/common/script_typing.h"
 #include "hosts/native/frame_png.h"
+#include "pages/shown_page.h"
 #include "platform/host.h"
 #include "screen/frame.h"
 
@@ -30,10 +31,12 @@ inline constexpr int mostFrames = 999999;
 // The name of frame `number`, without its extension; nothing past mostFrames.
 std::optional<std::string> frameStem(int number);
 
-// The frame and the text cells the host was last presented, kept when it stops.
+// The frame and the text cells the host was last presented, and the program's record of the page
+// they show, kept when it stops.
 struct ShownPicture {
   Frame frame;
   TextShadow text;
+  ShownPage shown{};
 };
 
 // Plays a key script: the next group is pressed whenever the program waits and no key waits.
@@ -53,6 +56,8 @@ class HeadlessHost final : public Host {
   bool stopped() override;
 
   bool scriptKeysUnread() const;
+  // The program's record of what its screen shows, kept with the picture of the wait where the host stops.
+  void follow(const ShownPage& shown) { shown_ = &shown; }
   const std::optional<HeadlessStop>& stop() const { return stop_; }
   // The picture of the wait where the host stopped; nothing when the program ended by itself.
   const std::optional<ShownPicture>& stoppedPicture() const { return stoppedPicture_; }
@@ -70,6 +75,7 @@ class HeadlessHost final : public Host {
   std::optional<FrameFolder> frames_;
   int framesWritten_ = 0;
   const Screen* screen_ = nullptr;
+  const ShownPage* shown_ = nullptr;
   std::optional<HeadlessStop> stop_;
   std::optional<ShownPicture> stoppedPicture_;
 };

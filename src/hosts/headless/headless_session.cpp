@@ -62,6 +62,7 @@ RunEnd stopped(const HeadlessStop& stop, const HeadlessHost& host, const std::st
 
 // Runs the program until Q, the end of the script, the walk limit or a failure.
 RunEnd play(Program& program, HeadlessHost& host, const std::string& scriptName, std::ostream& err) {
+  host.follow(program.shown);
   program.run();
   if (const auto& stop = host.stop()) return stopped(*stop, host, scriptName, err);
   return {exitDone, true};
@@ -70,16 +71,17 @@ RunEnd play(Program& program, HeadlessHost& host, const std::string& scriptName,
 // What the run leaves: the picture of the wait where the host stopped it, or the screen after Q.
 ShownPicture lastPicture(const Program& program, const HeadlessHost& host) {
   if (const auto& picture = host.stoppedPicture()) return *picture;
-  return {program.screen.frame, program.screen.text};
+  return {program.screen.frame, program.screen.text, program.shown};
 }
 
 PictureStyle pictureStyle(const HeadlessOptions& options) { return {options.scale, options.palette}; }
 
-// Both outputs are tried, so one that fails doesn't cost the other.
+// Every output is tried, so one that fails doesn't cost the other.
 int writeOutputs(const HeadlessOptions& options, const ShownPicture& picture, std::ostream& err) {
   const std::optional<std::string> failures[] = {
       options.pngFile ? writePngFile(*options.pngFile, picture.frame, pictureStyle(options)) : std::nullopt,
       options.textFile ? writeTextFile(*options.textFile, picture.text) : std::nullopt,
+      options.describeFile ? writeDescriptionFile(*options.describeFile, picture.shown) : std::nullopt,
   };
   int status = exitDone;
   for (const auto& failure : failures) {
@@ -157,7 +159,7 @@ HeadlessResult runKeyScript(std::string_view script, std::string_view date, doub
   result.text = picture.text;
   result.textLines = frameTextLines(picture.text);
   result.state = program.state;
-  result.shown = program.shown;
+  result.shown = picture.shown;
   result.errors = err.str();
   return result;
 }

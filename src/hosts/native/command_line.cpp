@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "hosts/common/date_text.h"
 #include "hosts/common/exit_status.h"
@@ -193,6 +194,10 @@ class Grammar {
               nullptr, [this](const std::string& text) { headless_.pngFile = text; }),
         value("--text", "FILE", "write the last frame's text as 30 UTF-8 lines; - for standard output", nullptr,
               [this](const std::string& text) { headless_.textFile = text; }),
+        value("--describe", "FILE",
+              "write what the last frame shows as a sentence, in German, then in English;\n"
+              "- for standard output",
+              nullptr, [this](const std::string& text) { headless_.describeFile = text; }),
         value("--frames", "DIR",
               "write DIR/000001.png and DIR/000001.txt ... at every pause and key request,\n"
               "into a new or empty folder; a run stops before frame 1000000",
@@ -253,8 +258,15 @@ class Grammar {
 
   // What CLI11 has no rule for.
   CommandLine chosenRun() {
-    if (headless_.pngFile == standardStreamPath && headless_.textFile == standardStreamPath) {
-      return usageError("--png - and --text - would both write to standard output; give one of them a file");
+    const std::pair<std::string_view, const std::optional<std::string>*> outputs[] = {
+        {"--png", &headless_.pngFile}, {"--text", &headless_.textFile}, {"--describe", &headless_.describeFile}};
+    std::vector<std::string_view> toStandardOutput;
+    for (const auto& [name, file] : outputs) {
+      if (*file == standardStreamPath) toStandardOutput.push_back(name);
+    }
+    if (toStandardOutput.size() > 1) {
+      return usageError(std::string(toStandardOutput[0]) + " - and " + std::string(toStandardOutput[1]) +
+                        " - would both write to standard output; give one of them a file");
     }
     if (paper_->count() > 0) {
       if (palette_ && *palette_ != PaletteName::paper) {

@@ -17,7 +17,7 @@ struct WindowOptions {
   PaletteName palette = PaletteName::screen;
 };
 
-// The file name that stands for standard input (--keys-file) or standard output (--png, --text).
+// The file name that stands for standard input (--keys-file) or standard output (--png, --text, --describe).
 inline constexpr std::string_view standardStreamPath = "-";
 
 struct HeadlessOptions {
@@ -25,6 +25,7 @@ struct HeadlessOptions {
   std::optional<std::string> keysFile;
   std::optional<std::string> pngFile;
   std::optional<std::string> textFile;
+  std::optional<std::string> describeFile;
   std::optional<std::string> framesDirectory;
   std::optional<std::string> date;  // as the program shows it: mm-dd-yyyy
   double walkLimit = 100000;

@@ -6,8 +6,8 @@
 const char* const helpIntroduction =
     "usage: quolvane [--scale N] [--palette screen|contrast|paper] [--fullscreen]\n"
     "       quolvane --headless [--keys SCRIPT | --keys-file FILE] [--png FILE] [--text FILE]\n"
-    "                [--frames DIR] [--scale N] [--palette NAME | --paper] [--date YYYY-MM-DD]\n"
-    "                [--walk-limit N]\n"
+    "                [--describe FILE] [--frames DIR] [--scale N] [--palette NAME | --paper]\n"
+    "                [--date YYYY-MM-DD] [--walk-limit N]\n"
     "       quolvane --help | --version\n"
     "\n"
     "Steps through the tree of Pythagorean triples with single keys and draws each triple.\n"
