@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "pages/shown_page.h"
 #include "program/triple_entry.h"
 #include "platform/host.h"
 #include "screen/screen.h"
@@ -116,16 +117,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   printText(screen, "Modus1");
   const TextShadow before = screen.text;
   InputHost host(input);
-  const auto triple = enterTriple(screen, host);
+  ShownPage shown;
+  const auto entered = enterTriple(screen, host, shown);
   const auto line = firstLine(input);
   // One number shows the page of its triples in place of the drawing; every other entry keeps to its rows.
   const bool listed = line && oneNumberOf(line->text);
   if (!listed && !rowsAboveUnchanged(screen, before)) std::abort();
-  if (!triple) return 0;
-  if (!isPrimitiveTriple(*triple)) std::abort();
+  if (!entered) return 0;
+  if (!isPrimitiveTriple(entered->triple)) std::abort();
   if (!line) return 0;
   if (const auto letters = pathLetters(line->text)) {
-    if (treePath(*triple, letters->size()) != *letters) std::abort();
+    if (treePath(entered->triple, letters->size()) != *letters) std::abort();
   } else if (line->cut) {
     std::abort();
   }

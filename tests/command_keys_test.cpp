@@ -35,10 +35,10 @@ constexpr std::string_view scanCodeCommands[16] = {
     ".12345..........",  // 0x30: Alt+N, Alt+M, Alt+Comma, Alt+Period, Alt+Slash; F1 to F5 nothing
     ".ABCD....I..LMN.",  // 0x40: F7 to F10, PgUp, keypad 5, Right, Alt+keypad plus; F6, Num Lock (0x45),
                          //       Home, Up, Left and End nothing
-    ".QRST.....Z.....",  // 0x50: PgDn, Ins, Del, Shift+F1, Shift+F7; Down (0x50) nothing; Shift+F2 (0x55)
-                         //       reads as U once U is a command
+    ".QRSTU....Z.....",  // 0x50: PgDn, Ins, Del, Shift+F1, Shift+F2, Shift+F7; Down (0x50) nothing
     "................",  // 0x60: Ctrl+F3 to Ctrl+F10, Alt+F1 to Alt+F8; upper-casing 0x61 to 0x7A does not
-    "................",  // 0x70: make them letters: Alt+F9, Alt+F10, Ctrl+PrtSc, Ctrl+Left ... Alt+3
+    ".....U..........",  // 0x70: make them letters: Alt+F9, Alt+F10, Ctrl+PrtSc, Ctrl+Left ... Alt+3; but
+                         //       Ctrl+End (0x75) reads as U
     "................",  // 0x80
     "................",  // 0x90
     "................",  // 0xA0
@@ -65,7 +65,7 @@ TEST(CommandKeys, CharactersReadUpperCased) {
     char command;
   } cases[] = {
       {"a", 'A'}, {"z", 'Z'}, {"n", 'N'}, {"S", 'S'}, {"+", '+'}, {"-", '-'}, {"1", '1'},
-      {"5", '5'}, {"6", 0},   {"0", 0},   {"p", 0},   {" ", 0},   {"\r", 0},  {"\x1b", 0},
+      {"5", '5'}, {"6", 0},   {"0", 0},   {"p", 0},   {"u", 'U'}, {" ", 0},   {"\r", 0},  {"\x1b", 0},
       {std::string("ä"_cp437), 0},         {std::string(1, '\0'), 0},        {"", 0},
   };
   for (const auto& test : cases) {

@@ -11,9 +11,10 @@ declare -A reaches=(
   [screen]="platform screen"
   [triples]="triples"
   [notation]="platform screen triples notation"
-  [pages]="platform screen triples notation pages"
-  [drawings]="platform screen triples notation pages drawings"
-  [program]="platform screen triples notation pages drawings program"
+  [practice]="screen triples notation practice"
+  [pages]="platform screen triples notation practice pages"
+  [drawings]="platform screen triples notation practice pages drawings"
+  [program]="platform screen triples notation practice pages drawings program"
 )
 boost_free="platform screen"
 failures=0

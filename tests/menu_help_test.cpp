@@ -91,7 +91,7 @@ TEST(HelpTest, PageFillsRowsThreeToTwentySixAndNamesTheOtherKeysBelow) {
       {26, "Für Berechnung a<b, für Ausgabe dagegen a=ungerade, b=gerade !"_cp437},
       {27, ""},
       {28, "Weitere Tasten: N nimmt auch a,b,c, eine Zahl oder einen Weg aus ASD; C löscht"_cp437},
-      {29, "I Steckbrief des Tripels, Z seine Zweige (Kinder und Enkel)"_cp437},
+      {29, "I Steckbrief des Tripels, Z seine Zweige (Kinder und Enkel), U Übungsfragen"_cp437},
       {30, ""},
   };
   Screen screen;

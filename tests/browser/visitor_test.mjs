@@ -40,13 +40,15 @@ describe('what a visitor finds around the picture', { concurrency: true }, () =>
     'Primfaktoren', 'teilerfremd', 'Eingabe', 'Ende', 'Seite', 'Katheten', 'Winkel', 'Einheitskreis',
   ];
 
+  // On the narrowest phone too, where a glossary's long words once widened the page past the screen.
   test('the English page explains the German words on the screen, the German page does not', { concurrency: true },
     (t) => Promise.all([
       { locale: 'en-US', shown: true },
       { locale: 'de-DE', shown: false },
     ].map((visitor) => t.test(visitor.locale, async (session) => {
-      const { page, problems } = await openPage(session, { locale: visitor.locale });
+      const { page, problems } = await openPage(session, { ...touchScreen(320, 568, 2), locale: visitor.locale });
       await waitForState(page, 'waiting');
+      assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 320, 'the page is wider than the phone');
       const glossary = page.locator('#glossary');
       assert.equal(await glossary.isVisible(), visitor.shown);
       if (visitor.shown) {

@@ -50,7 +50,7 @@ struct KeysRow {
 
 constexpr KeysRow keysRows[] = {
     {28, "Weitere Tasten: N nimmt auch a,b,c, eine Zahl oder einen Weg aus ASD; C löscht"_cp437},
-    {29, "I Steckbrief des Tripels, Z seine Zweige (Kinder und Enkel)"_cp437},
+    {29, "I Steckbrief des Tripels, Z seine Zweige (Kinder und Enkel), U Übungsfragen"_cp437},
 };
 
 constexpr bool keysRowsFit() {

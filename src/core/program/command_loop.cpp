@@ -17,6 +17,7 @@
 #include "pages/help.h"
 #include "pages/menu.h"
 #include "pages/mode_count.h"
+#include "program/practice.h"
 #include "program/program.h"
 #include "program/triple_entry.h"
 #include "program/upper_case.h"
@@ -65,6 +66,13 @@ void enterAndDraw(Program& program) {
     drawCurrentTriple(program);
     state.currentCommand = 0;
   }
+}
+
+// Practice leaves the triple and the mode as they were and shows them again; Enter then runs nothing.
+void practiseAndReturn(Program& program) {
+  practise(program);
+  if (!program.host.stopped()) drawCurrentTriple(program);
+  program.state.currentCommand = 0;
 }
 
 void setTriple(Program& program, const Triple& triple) {
@@ -173,6 +181,7 @@ constexpr std::array letterCommands{
     Command{'-', nullptr, nullptr},
     Command{'N', enterAndDraw, nullptr},
     Command{'Z', nullptr, toggleBranches},
+    Command{'U', practiseAndReturn, nullptr},
 };
 
 // The letters, then a digit for each mode.
@@ -197,8 +206,9 @@ constexpr const Command* commandFor(char key) {
 // key here unless it is written in. N asks for m,n, so no cursor, function or editing key reads as N
 // (Left reads as K).
 // Scan codes that only upper-casing makes letters (0x61 to 0x7A: Ctrl+F4 to Ctrl+F10, the Alt+F keys,
-// Ctrl+PrtSc, Ctrl+Left, Ctrl+Right, Ctrl+End, Ctrl+PgDn, Ctrl+Home, Alt+1 to Alt+3) read as nothing,
-// and so does 0x45, Num Lock's, which never reaches the keyboard buffer.
+// Ctrl+PrtSc, Ctrl+Left, Ctrl+Right, Ctrl+PgDn, Ctrl+Home, Alt+1 to Alt+3) read as nothing, but for
+// Ctrl+End, which reads as U, practice; and so does 0x45, Num Lock's, which never reaches the keyboard
+// buffer.
 struct ScanAlias {
   unsigned char scanCode;
   char command;
@@ -225,7 +235,9 @@ constexpr ScanAlias scanAliases[] = {
     {0x52, 'R'},  // Ins
     {0x53, 'S'},  // Del
     {0x54, 'T'},  // Shift+F1
+    {0x55, 'U'},  // Shift+F2
     {0x5A, 'Z'},  // Shift+F7
+    {0x75, 'U'},  // Ctrl+End
 };
 // clang-format on
 
