@@ -21,7 +21,8 @@ serve: web
 node_modules/.package-lock.json: package.json package-lock.json
 	npm ci --ignore-scripts --no-audit --no-fund
 
-# Frames from a key to its painting in headless Chromium, next to a minimal page.
+# Frames from a key to its painting in headless Chromium, next to a minimal page, and the time of a
+# painting in fullscreen, at a whole factor and filled.
 .PHONY: measure-page
 
 measure-page: web node_modules/.package-lock.json

@@ -49,7 +49,7 @@ function assertFits(shown, touch) {
 
 // How far the screen canvas's pixels are from the frame scaled by the fit: at a whole factor they must
 // be the frame's, pixel for pixel; blended, the frame at the next whole factor, then bilinear down.
-// The browser weighs its bilinear samples in sixteenths, which can move a channel by 2/16 of its range.
+// Blending weighs in 256ths and rounds across, then down, which can move a channel by 2.
 function displayError(page) {
   return page.evaluate(() => {
     const frame = document.getElementById('frame').getContext('2d').getImageData(0, 0, 640, 480).data;
@@ -112,7 +112,7 @@ describe('where the page puts the picture', { concurrency: true }, () => {
     if (fit.fit) assert.equal(shown.pixels.fit, fit.fit);
     assert.equal(shown.keyRow.left >= shown.canvas.right, Boolean(fit.keysBeside), 'the keys beside the canvas');
     assert.equal(shown.about.left >= shown.canvas.right, Boolean(fit.aboutBeside), 'the explanation beside');
-    assert.ok(await displayError(page) <= 2 * 255 / 16, 'the canvas is not the frame fitted');
+    assert.ok(await displayError(page) <= 2, 'the canvas is not the frame fitted');
     assert.deepEqual(problems, []);
   }))));
 
@@ -142,7 +142,7 @@ describe('where the page puts the picture', { concurrency: true }, () => {
       await waitForState(page, 'waiting');
       await assertShows(page, 'B');
       const error = await displayError(page);
-      assert.ok(screen.fit === 'whole' ? error === 0 : error <= 2 * 255 / 16, `off by ${error}`);
+      assert.ok(screen.fit === 'whole' ? error === 0 : error <= 2, `off by ${error}`);
     });
     await session.test('and the button leaves it', stepLimit, async () => {
       await page.getByRole('button', { name: 'Vollbild', exact: true }).click();

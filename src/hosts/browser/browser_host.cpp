@@ -87,6 +87,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quolvane_tripleAddress() {
   return page ? page->tripleAddress().c_str() : "";
 }
 
+// The canvas between whole factors asks for the frame scaled to its size.
+extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* quolvane_blendedFrame(int width, int height, int factor) {
+  return page ? page->blendedFrame(width, height, factor) : nullptr;
+}
+
 void BrowserHost::run() {
   page = this;
   Program::Start start = typeAddress() ? Program::Start::afterTitle : Program::Start::withTitle;
@@ -151,6 +156,10 @@ std::array<Rgb, 16> BrowserHost::shownPalette() const {
 const std::string& BrowserHost::tripleAddress() {
   tripleAddress_ = shownPageTripleKeys(program_->shown);
   return tripleAddress_;
+}
+
+const std::uint8_t* BrowserHost::blendedFrame(int width, int height, int factor) {
+  return blended_.scale(rgba_.data(), width, height, factor);
 }
 
 BrowserHost::TypedKey BrowserHost::typeIn(std::string key) {

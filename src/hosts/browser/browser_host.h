@@ -11,6 +11,7 @@
 #include <string>
 
 #include "hosts/browser/page_imports.h"
+#include "hosts/browser/sharp_bilinear.h"
 #include "hosts/common/script_typing.h"
 #include "program/program.h"
 #include "screen/frame_rgba.h"
@@ -45,6 +46,8 @@ class BrowserHost final : public Host {
   void recolourFrame();
   // The script that types the triple of the picture last shown into the N entry; empty before the first.
   const std::string& tripleAddress();
+  // The frame shown now, enlarged by `factor` and scaled down smoothly to width x height, as RGBA.
+  const std::uint8_t* blendedFrame(int width, int height, int factor);
 
   void present(const Screen& screen) override;
   bool keyWaiting() override;
@@ -85,6 +88,7 @@ class BrowserHost final : public Host {
   std::optional<Program::Start> nextStart_;
   std::array<std::uint8_t, rgbaFrameBytes> rgba_{};
   std::array<std::uint8_t, rgbaFrameBytes> paperRgba_{};
+  SharpBilinear blended_;
   double lastYield_ = 0;
   // Keys the user typed and the program has not read, in order: from the keyboard, the page's buttons,
   // pastes and taps on the menu bar.

@@ -5,45 +5,39 @@
 var quolvanePageState = Object.freeze({ running: 0, pausing: 1, waiting: 2, ended: 3 });
 
 // The canvas. A frame handed over is painted at the next animation frame, so at most once per frame,
-// into the 640 x 480 frame canvas (#frame, not shown) and from there onto the screen canvas, whose
-// pixels are the device's: at a whole factor pixel for pixel, or blended, at the next whole factor
-// scaled down smoothly, as layout.js fits it. Its data-state tells what the program does: running,
-// pausing, waiting (for a key) or ended.
+// into the 640 x 480 frame canvas (#frame, not shown) and onto the screen canvas, whose pixels are the
+// device's: at a whole factor copied from the frame canvas pixel for pixel, or blended, the next whole
+// factor scaled down smoothly, which the program works out straight into the canvas's size (the
+// browser's smoothing of the enlarged picture took six times as long). layout.js fits it. Its
+// data-state tells what the program does: running, pausing, waiting (for a key) or ended.
 var quolvaneScreen = (function () {
   const stateNames = Object.keys(quolvanePageState);
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
   const frame = document.getElementById('frame');
   const frameContext = frame.getContext('2d');
-  // The frame at the whole factor, before a blended fit scales it down.
-  const scaled = document.createElement('canvas');
-  const scaledContext = scaled.getContext('2d');
   let fit = { factor: 1, blended: false };
   let pixels = 0;
   let state = 'running';
   let paintRequested = false;
   let wokenSinceShow = false;
 
+  const imageAt = (pointer, width, height) =>
+    new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4), width, height);
+
   function render() {
-    let source = frame;
-    if (fit.blended) {
-      if (scaled.width !== frame.width * fit.factor) {
-        scaled.width = frame.width * fit.factor;
-        scaled.height = frame.height * fit.factor;
-      }
-      scaledContext.imageSmoothingEnabled = false;
-      scaledContext.drawImage(frame, 0, 0, scaled.width, scaled.height);
-      source = scaled;
+    if (!fit.blended) {
+      context.imageSmoothingEnabled = false;
+      context.drawImage(frame, 0, 0, canvas.width, canvas.height);
+      return;
     }
-    context.imageSmoothingEnabled = fit.blended;
-    context.imageSmoothingQuality = 'low';
-    context.drawImage(source, 0, 0, canvas.width, canvas.height);
+    const blended = _quolvane_blendedFrame(canvas.width, canvas.height, fit.factor);
+    if (blended !== 0) context.putImageData(imageAt(blended, canvas.width, canvas.height), 0, 0);
   }
 
   function paint() {
     paintRequested = false;
-    const rgba = new Uint8ClampedArray(HEAPU8.buffer, pixels, frame.width * frame.height * 4);
-    frameContext.putImageData(new ImageData(rgba, frame.width, frame.height), 0, 0);
+    frameContext.putImageData(imageAt(pixels, frame.width, frame.height), 0, 0);
     render();
     // Told only once the canvas shows the frame, and not as waiting once the program woke after it.
     if (state !== 'waiting' || !wokenSinceShow) canvas.dataset.state = state;
