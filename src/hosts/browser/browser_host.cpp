@@ -22,6 +22,8 @@
 #include "hosts/common/text_lines.h"
 #include "pages/cell_keys.h"
 #include "pages/menu_keys.h"
+#include "practice/practice_set.h"
+#include "practice/worksheet.h"
 #include "screen/frame_rgba.h"
 #include "screen/palette.h"
 #include "screen/screen.h"
@@ -84,6 +86,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quolvane_recolourFrame() {
 // The QR code asks for the triple's form of the address, which may be shorter than its letters.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quolvane_tripleAddress() {
   return page ? page->tripleAddress().c_str() : "";
+}
+
+// "Arbeitsblatt drucken" asks for the sheet of the practice set shown now or last.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quolvane_worksheet() {
+  return page ? page->worksheet().c_str() : "";
 }
 
 void BrowserHost::run() {
@@ -150,6 +157,15 @@ std::array<Rgb, 16> BrowserHost::shownPalette() const {
 const std::string& BrowserHost::tripleAddress() {
   tripleAddress_ = shownPageTripleKeys(program_->shown);
   return tripleAddress_;
+}
+
+const std::string& BrowserHost::worksheet() {
+  if (practiceSet_ == 0) return worksheet_;
+  std::string link(static_cast<std::size_t>(quolvane_pageLink(nullptr, 0)) + 1, '\0');
+  quolvane_pageLink(link.data(), static_cast<int>(link.size()));
+  link.pop_back();
+  worksheet_ = worksheetHtml(practiceSet(practiceSet_), link);
+  return worksheet_;
 }
 
 BrowserHost::TypedKey BrowserHost::typeIn(std::string key) {
@@ -238,6 +254,10 @@ void BrowserHost::waitForKey() {
   // Forward takes the history entry's place, and an address the browser refused is set again.
   const ShownPage& shown = program_->shown;
   if (shown.kind != ShownPage::Kind::help && !shown.entryWaits) quolvane_showAddress(pageAddress().c_str());
+  if (shown.kind == ShownPage::Kind::practice && shown.setNumber != practiceSet_) {
+    practiceSet_ = shown.setNumber;
+    quolvane_showPracticeSet(practiceSet_);
+  }
   showText();
   while (!stopped() && !keyWaiting()) {
     show(PageState::waiting);

@@ -45,6 +45,8 @@ class BrowserHost final : public Host {
   void recolourFrame();
   // The script that types the triple of the picture last shown into the N entry; empty before the first.
   const std::string& tripleAddress();
+  // The worksheet of the practice set shown now or last, linked to the page; empty before the first.
+  const std::string& worksheet();
 
   void present(const Screen& screen) override;
   bool keyWaiting() override;
@@ -95,4 +97,7 @@ class BrowserHost final : public Host {
   std::optional<std::string> scriptEndingKey_;
   std::optional<PageAddress> pageAddress_;
   std::string tripleAddress_;
+  // The practice set shown now or last, 0 before the first, and its worksheet.
+  int practiceSet_ = 0;
+  std::string worksheet_;
 };

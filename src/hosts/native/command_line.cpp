@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "hosts/common/exit_status.h"
 #include "hosts/common/report.h"
 #include "hosts/native/help_text.h"
+#include "practice/practice_set.h"
 
 namespace {
 
@@ -38,6 +40,14 @@ std::string scaleProblem(const std::string& text) {
 std::string walkLimitProblem(const std::string& text) {
   const auto limit = wholeNumber<long long>(text);
   return limit && *limit >= 1 ? "" : "takes a whole number of at least 1, not '" + text + "'";
+}
+
+std::string setProblem(const std::string& text) {
+  const auto number = wholeNumber<int>(text);
+  return number && *number >= firstSetNumber && *number <= lastSetNumber
+             ? ""
+             : "takes a set's number from " + std::to_string(firstSetNumber) + " to " + std::to_string(lastSetNumber) +
+                   ", not '" + text + "'";
 }
 
 std::string framesProblem(const std::string& text) {
@@ -126,6 +136,7 @@ class Grammar {
     app_.failure_message([](const CLI::App* app, const CLI::Error& error) { return refusal(*app, error); });
     addWindowOptions();
     addHeadlessOptions();
+    addWorksheetOptions();
     // Last, so that they are listed last.
     app_.set_help_flag("-h,--help", "show this text")->group(helpOtherGroup);
     app_.set_version_flag("--version", QUOLVANE_VERSION_TEXT "\nLicence: GPL-3.0-or-later, without warranty",
@@ -211,6 +222,24 @@ class Grammar {
     for (CLI::Option* option : headlessOnly) option->needs(headlessFlag_)->group(helpHeadlessGroup);
   }
 
+  // The worksheet is written besides the run's outputs, whatever the keys.
+  void addWorksheetOptions() {
+    CLI::Option* worksheet = value("--worksheet", "FILE",
+                                   "write practice set --set's worksheet, its questions and on a second page\n"
+                                   "the answers, as one HTML page to print; - for standard output",
+                                   nullptr, [this](const std::string& text) { headless_.worksheetFile = text; });
+    CLI::Option* set = value("--set", "N", "the practice set of --worksheet, 1 to 9999, as U asks for it",
+                             setProblem, [this](const std::string& text) { headless_.setNumber = *wholeNumber<int>(text); });
+    CLI::Option* link = value("--link", "URL",
+                              "the page the worksheet's link opens, as https://example.org/quolvane/;\n"
+                              "without it the worksheet names the keys that start the set",
+                              nullptr, [this](const std::string& text) { headless_.link = text; });
+    worksheet->needs(set);
+    set->needs(worksheet);
+    link->needs(worksheet);
+    for (CLI::Option* option : {worksheet, set, link}) option->needs(headlessFlag_)->group(helpHeadlessGroup);
+  }
+
   // An option without a value, such as --fullscreen=yes, is refused like a value left out elsewhere.
   CLI::Option* flag(const std::string& name, const std::string& description) {
     return app_.add_flag(name, description)->multi_option_policy(CLI::MultiOptionPolicy::Throw)->check(flagProblem);
@@ -253,8 +282,9 @@ class Grammar {
 
   // What CLI11 has no rule for.
   CommandLine chosenRun() {
-    if (headless_.pngFile == standardStreamPath && headless_.textFile == standardStreamPath) {
-      return usageError("--png - and --text - would both write to standard output; give one of them a file");
+    const std::optional<std::string> outputs[] = {headless_.pngFile, headless_.textFile, headless_.worksheetFile};
+    if (std::count(std::begin(outputs), std::end(outputs), std::string(standardStreamPath)) > 1) {
+      return usageError("two of --png -, --text - and --worksheet - would both write to standard output; give all but one a file");
     }
     if (paper_->count() > 0) {
       if (palette_ && *palette_ != PaletteName::paper) {

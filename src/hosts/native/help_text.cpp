@@ -7,7 +7,7 @@ const char* const helpIntroduction =
     "usage: quolvane [--scale N] [--palette screen|contrast|paper] [--fullscreen]\n"
     "       quolvane --headless [--keys SCRIPT | --keys-file FILE] [--png FILE] [--text FILE]\n"
     "                [--frames DIR] [--scale N] [--palette NAME | --paper] [--date YYYY-MM-DD]\n"
-    "                [--walk-limit N]\n"
+    "                [--walk-limit N] [--worksheet FILE --set N [--link URL]]\n"
     "       quolvane --help | --version\n"
     "\n"
     "Steps through the tree of Pythagorean triples with single keys and draws each triple.\n"
