@@ -18,7 +18,7 @@ body { font: 11pt/1.35 sans-serif; color: #000; background: #fff; margin: 0; }
 h1 { font-size: 16pt; margin: 0 0 0.2cm; }
 .link { margin: 0 0 0.2cm; font-size: 9pt; word-break: break-all; }
 .name { margin: 0 0 0.4cm; }
-ol { margin: 0; padding-left: 1.6em; }
+ol { margin: 0; padding-left: 2em; }
 li { break-inside: avoid; page-break-inside: avoid; }
 .questions li { margin-bottom: 0.3cm; }
 .room { height: 1.1cm; border-bottom: 1px dotted #000; }
