@@ -30,7 +30,6 @@ constexpr std::string_view wayWords = "Welcher Weg führt von "_cp437;
 constexpr std::string_view gapWords = "Ergänze: "_cp437;
 constexpr std::string_view squared = "²"_cp437;
 constexpr std::string_view dot = " · "_cp437;
-constexpr std::string_view parentReason = "Vorgänger von "_cp437;
 
 // The lowest and highest depth of each question's triple.
 constexpr std::pair<int, int> depths[questionsPerSet] = {{1, 2}, {1, 2}, {2, 3}, {2, 3}, {3, 4},
