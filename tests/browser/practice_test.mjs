@@ -88,7 +88,7 @@ describe('practice on the page', { concurrency: true }, () => {
     await page.keyboard.press('Enter');
     await waitForState(page, 'waiting');
     await button.click();
-    const sheet = await page.waitForFunction(() => document.getElementById('worksheet').srcdoc || null)
+    const sheet = await page.waitForFunction(() => document.getElementById('worksheet')?.srcdoc || null)
       .then((handle) => handle.jsonValue());
     const link = `${shared.origin}/${fragment}`;
     await t.test('the same questions as the headless sheet, and the page\'s link on both pages', () => {
