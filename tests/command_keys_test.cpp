@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -82,15 +81,21 @@ std::string fileText(const char* path) {
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-int matchCount(const std::string& text, const std::regex& pattern) {
-  return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+// How often `before`, a digit and `after` stand in the text.
+int digitCount(const std::string& text, const std::string& before, const std::string& after) {
+  int count = 0;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    const std::string part = before + digit + after;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  }
+  return count;
 }
 
 // The page's key row has a button for each mode digit, and the man page names them all.
 TEST(CommandKeys, ThePageAndTheManPageCountTheModes) {
   const std::string page = fileText(QUOLVANE_PAGE);
   ASSERT_FALSE(page.empty()) << QUOLVANE_PAGE;
-  EXPECT_EQ(matchCount(page, std::regex("data-key=\"[0-9]\"")), modeCount);
+  EXPECT_EQ(digitCount(page, "data-key=\"", "\""), modeCount);
   EXPECT_TRUE(holds(page, "data-key=\"" + std::to_string(modeCount) + "\""));
 
   const std::string manPage = fileText(QUOLVANE_MAN_PAGE);
@@ -99,7 +104,7 @@ TEST(CommandKeys, ThePageAndTheManPageCountTheModes) {
   EXPECT_TRUE(holds(manPage, "the next display mode: " + cycle + "then 1 again.")) << QUOLVANE_MAN_PAGE;
   const std::string last = std::to_string(modeCount);
   EXPECT_TRUE(holds(manPage, ".BR 1 \" to \" " + last + "\ndisplay mode 1 to " + last + ":"));
-  EXPECT_EQ(matchCount(manPage, std::regex("\n[0-9] the ")), modeCount) << "one line for each mode";
+  EXPECT_EQ(digitCount(manPage, "\n", " the "), modeCount) << "one line for each mode";
 }
 
 }  // namespace
