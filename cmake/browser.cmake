@@ -8,7 +8,7 @@ set(browserDir ${CMAKE_SOURCE_DIR}/src/hosts/browser)
 file(GLOB QUOLVANE_BROWSER_SOURCES CONFIGURE_DEPENDS ${browserDir}/*.cpp)
 # The scripts run in this order, so they are named rather than globbed.
 set(QUOLVANE_BROWSER_SCRIPTS ${browserDir}/address.js ${browserDir}/keyboard.js ${browserDir}/key_row.js
-  ${browserDir}/layout.js ${browserDir}/menu_taps.js ${browserDir}/palette_switch.js ${browserDir}/picture_words.js ${browserDir}/print_picture.js ${browserDir}/qr_code.js ${browserDir}/restart.js ${browserDir}/save_picture.js
+  ${browserDir}/layout.js ${browserDir}/menu_taps.js ${browserDir}/palette_switch.js ${browserDir}/picture_words.js ${browserDir}/print_picture.js ${browserDir}/print_worksheet.js ${browserDir}/qr_code.js ${browserDir}/restart.js ${browserDir}/save_picture.js
   ${browserDir}/screen.js ${browserDir}/text_rows.js ${browserDir}/text_view.js ${browserDir}/page_start.js)
 set(QUOLVANE_BROWSER_LIBRARY ${browserDir}/page_imports.js)
 

@@ -20,6 +20,8 @@
 #include "hosts/headless/frames_folder.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/native/command_line.h"
+#include "practice/practice_set.h"
+#include "practice/worksheet.h"
 
 namespace {
 
@@ -33,8 +35,8 @@ TEST(CommandLine, HelpListsEveryOptionOfBothModes) {
   const char* lines[] = {
       "\nIn a window titled quolvane, which shows the 640 x 480 screen as large as it holds:\n  --scale N ",
       "\n  --palette NAME ", "\n  --fullscreen ", "\n  --headless ", "\n  --keys SCRIPT ", "\n  --keys-file FILE ", "\n  --png FILE ",
-      "\n  --text FILE ", "\n  --describe FILE ", "\n  --frames DIR ", "\n  --paper ", "\n  --date YYYY-MM-DD ",
-      "\n  --walk-limit N ", "\n  --version ",
+      "\n  --text FILE ", "\n  --describe FILE ", "\n  --frames DIR ", "\n  --worksheet FILE ", "\n  --set N ",
+      "\n  --link URL ", "\n  --paper ", "\n  --date YYYY-MM-DD ", "\n  --walk-limit N ", "\n  --version ",
       "\nExit status: 0 done", "\n5 the display went away under the window.\n",
   };
   for (const char* line : lines) EXPECT_NE(help.out.find(line), std::string::npos) << line << " in\n" << help.out;
@@ -128,6 +130,17 @@ TEST(CommandLine, OneGrammarForBothModes) {
       {"both outputs to standard output", {"--headless", "--png", "-", "--text=-"}, 2, "both write to standard output"},
       {"text and description to standard output", {"--headless", "--text", "-", "--describe=-"}, 2,
        "--text - and --describe - would both write to standard output"},
+      {"the worksheet and the text to standard output", {"--headless", "--worksheet=-", "--set=1", "--text=-"}, 2,
+       "both write to standard output"},
+      {"a worksheet without its set", {"--headless", "--worksheet", "x.html"}, 2, "--worksheet needs --set"},
+      {"a set without a worksheet", {"--headless", "--set", "4711"}, 2, "--set needs --worksheet"},
+      {"a link without a worksheet", {"--headless", "--link", "https://example.org/"}, 2, "--link needs --worksheet"},
+      {"a worksheet without --headless", {"--worksheet", "x.html", "--set", "1"}, 2, "needs --headless"},
+      {"set 0", {"--headless", "--worksheet", "x.html", "--set", "0"}, 2,
+       "--set takes a set's number from 1 to 9999, not '0'"},
+      {"set 10000", {"--headless", "--worksheet", "x.html", "--set=10000"}, 2, "from 1 to 9999, not '10000'"},
+      {"a set not a number", {"--headless", "--worksheet", "x.html", "--set=47a"}, 2, "from 1 to 9999, not '47a'"},
+      {"an empty link", {"--headless", "--worksheet", "x.html", "--set=1", "--link="}, 2, "--link needs a value"},
   };
   for (const CliCase& test : cases) expectOutcome(test);
 }
@@ -250,6 +263,32 @@ TEST(CommandLine, WritesThePictureTextAndFramesItIsAskedFor) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(names[i], *frameStem(static_cast<int>(i / 2 + 1)) + (i % 2 == 0 ? ".png" : ".txt"));
   }
+}
+
+// The headless sheet is the core's for the set, its link to the page given or its keys; a folder that
+// is not there fails as the other outputs do.
+TEST(CommandLine, WritesTheWorksheetOfASet) {
+  const Scratch scratch;
+  const struct {
+    const char* name;
+    std::vector<std::string> linkArguments;
+    std::string pageLink;
+  } cases[] = {
+      {"the keys", {}, ""},
+      {"a link", {"--link", "https://example.org/quolvane/"}, "https://example.org/quolvane/"},
+  };
+  for (const auto& test : cases) {
+    std::vector<std::string> arguments = {"--headless", "--worksheet", scratch.path("blatt.html"), "--set", "4711"};
+    arguments.insert(arguments.end(), test.linkArguments.begin(), test.linkArguments.end());
+    expectOutcome({test.name, arguments, 0, ""});
+    std::ifstream sheet(scratch.path("blatt.html"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(sheet), {}), worksheetHtml(practiceSet(4711), test.pageLink))
+        << test.name;
+  }
+  expectOutcome({"a folder that is not there",
+                 {"--headless", "--worksheet", scratch.path("missing/blatt.html"), "--set", "1"},
+                 1,
+                 "cannot write in " + scratch.path("missing") + ": No such file or directory"});
 }
 
 // Runs started together into one new folder: one of them writes it, and every other is refused, while

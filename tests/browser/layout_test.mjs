@@ -17,7 +17,7 @@ function layout(page) {
     return {
       canvas: box(canvas), keyRow: box(document.getElementById('keyRow')), about: box(document.getElementById('about')),
       buttons: [...document.querySelectorAll('#keyRow > button')].map(box),
-      tools: [...document.querySelectorAll('#tools > button')].map(box),
+      tools: [...document.querySelectorAll('#tools > button:not([hidden])')].map(box),
       pixels: { width: canvas.width, height: canvas.height, fit: canvas.dataset.fit },
       viewport: { width: innerWidth, height: innerHeight },
       sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
@@ -156,14 +156,15 @@ describe('where the page puts the picture', { concurrency: true }, () => {
   const buttonKeys = [
     ['Nächster Modus', 'M'], ['Modus 1', '1'], ['Modus 2', '2'], ['Modus 3', '3'], ['Modus 4', '4'],
     ['Modus 5', '5'], ['A-Folge', 'A'], ['S-Folge', 'S'], ['D-Folge', 'D'], ['Retour', 'R'], ['Eingang', 'E'],
-    ['Beispiel', 'B'], ['Text mit den Formeln', 'T'], ['Steckbrief', 'I'], ['Zweige', 'Z'],
+    ['Beispiel', 'B'], ['Text mit den Formeln', 'T'], ['Steckbrief', 'I'], ['Zweige', 'Z'], ['Üben', 'U'],
+    ['Esc: Abbrechen', '<Esc>'],
     ['Bildschirm löschen', 'C'], ['Tripel eingeben', 'N'], ['Esc: Abbrechen', '<Esc>'], ['Tripel eingeben', 'N'],
     ['Enter: Eingabe', '<Enter>'],
   ];
 
   test('every button types its key', { concurrency: true }, (t) => Promise.all([
     { name: 'at 390 x 844', options: phone, rows: 3, toolRows: 2 },
-    { name: 'at 320 x 568', options: touchScreen(320, 568, 2), rows: 3, toolRows: 2 },
+    { name: 'at 320 x 568', options: touchScreen(320, 568, 2), rows: 4, toolRows: 2 },
   ].map((device) => t.test(device.name, async (session) => {
     const { page, problems } = await openPage(session, device.options);
     await waitForState(page, 'waiting');

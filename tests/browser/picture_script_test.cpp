@@ -8,6 +8,7 @@
 #include "pages/picture_script.h"
 #include "pages/shown_page.h"
 #include "hosts/headless/headless_session.h"
+#include "practice/practice_set.h"
 #include "../tree_matrices.h"
 #include "triples/triple.h"
 
@@ -107,6 +108,31 @@ TEST(ShownPageKeys, RebuildTheListTheFactsAndTheBranches) {
     const HeadlessResult rebuilt = runKeyScript(keys);
     EXPECT_EQ(rebuilt.frame.pixels, shown.frame.pixels) << test.keys << " against " << keys;
     EXPECT_EQ(rebuilt.textLines, shown.textLines) << test.keys << " against " << keys;
+  }
+}
+
+// Practice's address is the set's start at every wait of it, whatever its questions drew, the number
+// typed even where the date picked it; leaving it gives the picture's address back.
+TEST(ShownPageKeys, PracticeKeepsTheSetsStart) {
+  const std::string dated = "U" + std::to_string(setNumberOfDate("03-05-2024")) + "<Enter>";
+  const struct {
+    std::string keys;
+    std::string shown;
+  } cases[] = {
+      {"B4U4711<Enter>", "U4711<Enter>"},
+      {"B4U4711<Enter>5<Enter>", "U4711<Enter>"},
+      {"B4U4711<Enter>5<Enter><Enter>", "U4711<Enter>"},
+      {"B4U4711<Enter>5<Enter><Enter><Enter>", "U4711<Enter>"},
+      {"U<Enter>", dated},
+      {"B4U", "4SADAD"},
+      {"B4U4711<Enter><Esc>", "4SADAD"},
+      {"B4U4711<Enter>5<Enter><Enter><Esc>", "4SADAD"},
+  };
+  for (const auto& test : cases) {
+    const HeadlessResult shown = runKeyScript(test.keys);
+    EXPECT_EQ(shownPageKeys(shown.shown, shown.state.place), test.shown) << test.keys;
+    EXPECT_EQ(shownPageTripleKeys(shown.shown), test.shown == "4SADAD" ? "4N1760,2769,3281<Enter><Enter>" : test.shown)
+        << test.keys;
   }
 }
 

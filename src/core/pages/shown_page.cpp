@@ -4,6 +4,7 @@
 #include "pages/shown_page.h"
 
 #include "pages/picture_script.h"
+#include "practice/practice_set.h"
 
 namespace {
 
@@ -32,10 +33,12 @@ std::string pageKeys(const ShownPage& shown) {
 
 std::string shownPageKeys(const ShownPage& shown, const TreePlace& place) {
   if (shown.kind == ShownPage::Kind::title) return {};
+  if (shown.kind == ShownPage::Kind::practice) return practiceKeys(shown.setNumber);
   return pictureScript(shown.mode, shown.triple, place) + pageKeys(shown);
 }
 
 std::string shownPageTripleKeys(const ShownPage& shown) {
   if (shown.kind == ShownPage::Kind::title) return {};
+  if (shown.kind == ShownPage::Kind::practice) return practiceKeys(shown.setNumber);
   return tripleScript(shown.mode, shown.triple) + pageKeys(shown);
 }

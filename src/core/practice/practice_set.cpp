@@ -300,6 +300,8 @@ std::array<QuestionKind, questionsPerSet> kindsOfSet(std::mt19937& random) {
 
 std::string tripleText(const Triple& triple) { return numbersText(oddLegFirst(triple)); }
 
+std::string practiceKeys(int number) { return "U" + std::to_string(number) + "<Enter>"; }
+
 std::string numbersText(const Triple& triple) { return triple.a.str() + ", " + triple.b.str() + ", " + triple.c.str(); }
 
 PracticeSet practiceSet(int number) {

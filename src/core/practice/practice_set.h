@@ -55,6 +55,9 @@ PracticeSet practiceSet(int number);
 // The set that a date and time's text picks, its digits taken as one number.
 int setNumberOfDate(const std::string& dateText);
 
+// The keys that start the set of `number`: "U4711<Enter>".
+std::string practiceKeys(int number);
+
 // "5, 12, 13": the numbers in their order.
 std::string numbersText(const Triple& triple);
 // As the pass lines write a triple: its odd leg first.

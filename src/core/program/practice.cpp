@@ -91,6 +91,8 @@ std::optional<bool> practiseQuestion(Program& program, int setNumber, int index,
 void practise(Program& program) {
   const auto setNumber = askSetNumber(program.screen, program.host);
   if (!setNumber) return;
+  // Until practice ends, the page shown is the set's start, whatever its questions draw.
+  program.shown = {.kind = ShownPage::Kind::practice, .setNumber = *setNumber};
   const PracticeSet set = practiceSet(*setNumber);
   std::vector<int> missed;
   for (int index = 0; index < questionsPerSet; ++index) {

@@ -20,8 +20,8 @@ namespace {
 constexpr std::size_t pathCells = 60;
 
 struct Words {
-  std::string_view mode, of, ancestors, path, triple, sameForEvery, title, help, list, facts, branches, page, entry,
-      ended;
+  std::string_view mode, of, ancestors, path, triple, sameForEvery, title, help, list, facts, branches, practice,
+      page, entry, ended;
 };
 
 constexpr Words german{.mode = "Modus ",
@@ -35,6 +35,7 @@ constexpr Words german{.mode = "Modus ",
                        .list = "Liste der primitiven Tripel mit der Zahl ",
                        .facts = "Steckbrief von ",
                        .branches = "Zweige von ",
+                       .practice = "Übungsfragen, Übung Nr. ",
                        .page = ", Seite ",
                        .entry = "; die Eingabe wartet",
                        .ended = "; Programm beendet"};
@@ -49,6 +50,7 @@ constexpr Words english{.mode = "Mode ",
                         .list = "List of the primitive triples that contain ",
                         .facts = "Facts of ",
                         .branches = "Branches of ",
+                        .practice = "Practice questions, set ",
                         .page = ", page ",
                         .entry = "; an entry waits",
                         .ended = "; the program has ended"};
@@ -84,6 +86,8 @@ std::string pageText(const ShownPage& shown, Language language, const Words& wor
       return joined(words.branches, tripleText(shown.triple), pageNote);
     case ShownPage::Kind::help:
       return std::string(words.help);
+    case ShownPage::Kind::practice:
+      return joined(words.practice, std::to_string(shown.setNumber));
   }
   return {};
 }

@@ -23,6 +23,8 @@
 #include "pages/cell_keys.h"
 #include "pages/menu_keys.h"
 #include "program/shown_description.h"
+#include "practice/practice_set.h"
+#include "practice/worksheet.h"
 #include "screen/frame_rgba.h"
 #include "screen/palette.h"
 #include "screen/screen.h"
@@ -90,6 +92,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quolvane_tripleAddress() {
 // The canvas between whole factors asks for the frame scaled to its size.
 extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* quolvane_blendedFrame(int width, int height, int factor) {
   return page ? page->blendedFrame(width, height, factor) : nullptr;
+}
+
+// "Arbeitsblatt drucken" asks for the sheet of the practice set shown now or last.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quolvane_worksheet() {
+  return page ? page->worksheet().c_str() : "";
 }
 
 void BrowserHost::run() {
@@ -160,6 +167,15 @@ const std::string& BrowserHost::tripleAddress() {
 
 const std::uint8_t* BrowserHost::blendedFrame(int width, int height, int factor) {
   return blended_.scale(rgba_.data(), width, height, factor);
+}
+
+const std::string& BrowserHost::worksheet() {
+  if (practiceSet_ == 0) return worksheet_;
+  std::string link(static_cast<std::size_t>(quolvane_pageLink(nullptr, 0)) + 1, '\0');
+  quolvane_pageLink(link.data(), static_cast<int>(link.size()));
+  link.pop_back();
+  worksheet_ = worksheetHtml(practiceSet(practiceSet_), link);
+  return worksheet_;
 }
 
 BrowserHost::TypedKey BrowserHost::typeIn(std::string key) {
@@ -262,6 +278,10 @@ void BrowserHost::waitForKey() {
   // Forward takes the history entry's place, and an address the browser refused is set again.
   const ShownPage& shown = program_->shown;
   if (shown.kind != ShownPage::Kind::help && !shown.entryWaits) quolvane_showAddress(pageAddress().c_str());
+  if (shown.kind == ShownPage::Kind::practice && shown.setNumber != practiceSet_) {
+    practiceSet_ = shown.setNumber;
+    quolvane_showPracticeSet(practiceSet_);
+  }
   showText();
   while (!stopped() && !keyWaiting()) {
     show(PageState::waiting);

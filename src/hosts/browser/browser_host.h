@@ -48,6 +48,8 @@ class BrowserHost final : public Host {
   const std::string& tripleAddress();
   // The frame shown now, enlarged by `factor` and scaled down smoothly to width x height, as RGBA.
   const std::uint8_t* blendedFrame(int width, int height, int factor);
+  // The worksheet of the practice set shown now or last, linked to the page; empty before the first.
+  const std::string& worksheet();
 
   void present(const Screen& screen) override;
   bool keyWaiting() override;
@@ -102,4 +104,7 @@ class BrowserHost final : public Host {
   // The page that the canvas's name last described.
   std::optional<ShownPage> described_;
   std::string tripleAddress_;
+  // The practice set shown now or last, 0 before the first, and its worksheet.
+  int practiceSet_ = 0;
+  std::string worksheet_;
 };

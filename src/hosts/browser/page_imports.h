@@ -29,6 +29,11 @@ void quolvane_copyAddressScript(char* to, int size);
 void quolvane_showBadAddress(int fault, const char* subject, double at);
 // The palette that the page's switch chose, as a PaletteName.
 int quolvane_palette();
+// Tells the page that practice shows set `number`, whose worksheet it may now print.
+void quolvane_showPracticeSet(int number);
+// Copies the page's address without its fragment, and a NUL after it, to `to`, which has room for
+// `size` bytes; returns its length in UTF-8 bytes.
+int quolvane_pageLink(char* to, int size);
 // Tells on the page that keys past the first `count` were left out.
 void quolvane_showLeftOut(double count);
 }

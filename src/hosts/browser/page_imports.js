@@ -33,6 +33,14 @@ mergeInto(LibraryManager.library, {
   quolvane_palette: function () {
     return quolvanePalette.chosen();
   },
+  quolvane_showPracticeSet: function (number) {
+    quolvaneWorksheet.show(number);
+  },
+  quolvane_pageLink: function (to, size) {
+    const link = location.origin + location.pathname + location.search;
+    if (size > 0) stringToUTF8(link, to, size);
+    return lengthBytesUTF8(link);
+  },
   quolvane_showLeftOut: function (count) {
     quolvaneKeyboard.leftOut(count);
   },

@@ -8,30 +8,18 @@
 #include "hosts/native/frame_png.h"
 #include "program/shown_description.h"
 
-namespace {
-
-std::optional<std::string> failureLine(const std::string& path, const std::optional<WriteFailure>& failure) {
-  if (!failure) return std::nullopt;
-  const std::string where = failure->folder            ? "in " + *failure->folder
-                            : path == standardStreamPath ? std::string("to standard output")
-                                                         : path;
-  return "cannot write " + where + ": " + failure->reason;
-}
-
-}  // namespace
-
 std::optional<std::string> writePngFile(const std::string& path, const Frame& frame, PictureStyle style) {
   const auto png = encodeFramePng(frame, style);
-  if (!png) return failureLine(path, WriteFailure{"libpng could not encode the picture", std::nullopt});
-  return failureLine(path, writeOutputFile(path, *png));
+  if (!png) return outputFailureLine(path, WriteFailure{"libpng could not encode the picture", std::nullopt});
+  return outputFailureLine(path, writeOutputFile(path, *png));
 }
 
 std::optional<std::string> writeTextFile(const std::string& path, const TextShadow& shadow) {
-  return failureLine(path, writeOutputFile(path, frameText(shadow)));
+  return outputFailureLine(path, writeOutputFile(path, frameText(shadow)));
 }
 
 std::optional<std::string> writeDescriptionFile(const std::string& path, const ShownPage& shown) {
   const std::string lines =
       shownDescription(shown, Language::german) + "\n" + shownDescription(shown, Language::english) + "\n";
-  return failureLine(path, writeOutputFile(path, lines));
+  return outputFailureLine(path, writeOutputFile(path, lines));
 }

@@ -20,6 +20,7 @@
 #include "hosts/headless/frames_folder.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/output_file.h"
+#include "hosts/headless/worksheet_file.h"
 #include "screen/screen.h"
 
 namespace {
@@ -82,6 +83,8 @@ int writeOutputs(const HeadlessOptions& options, const ShownPicture& picture, st
       options.pngFile ? writePngFile(*options.pngFile, picture.frame, pictureStyle(options)) : std::nullopt,
       options.textFile ? writeTextFile(*options.textFile, picture.text) : std::nullopt,
       options.describeFile ? writeDescriptionFile(*options.describeFile, picture.shown) : std::nullopt,
+      options.worksheetFile ? writeWorksheetFile(*options.worksheetFile, options.setNumber, options.link.value_or(""))
+                            : std::nullopt,
   };
   int status = exitDone;
   for (const auto& failure : failures) {

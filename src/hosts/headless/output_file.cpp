@@ -98,3 +98,11 @@ std::optional<WriteFailure> writeOutputFile(const std::string& path, std::string
   if (S_ISREG(status.st_mode) && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return lastFailure();
   return replaceWhole(target, bytes, &status);
 }
+
+std::optional<std::string> outputFailureLine(const std::string& path, const std::optional<WriteFailure>& failure) {
+  if (!failure) return std::nullopt;
+  const std::string where = failure->folder            ? "in " + *failure->folder
+                            : path == standardStreamPath ? std::string("to standard output")
+                                                         : path;
+  return "cannot write " + where + ": " + failure->reason;
+}

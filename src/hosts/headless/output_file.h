@@ -22,3 +22,6 @@ struct WriteFailure {
 // refuse it. A symbolic link is followed, whether its file is there yet or not, and stays. A device
 // or a pipe is written directly; "-" is standard output.
 std::optional<WriteFailure> writeOutputFile(const std::string& path, std::string_view bytes);
+
+// The line that says which file failed and why; nothing when it was written.
+std::optional<std::string> outputFailureLine(const std::string& path, const std::optional<WriteFailure>& failure);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "hosts/common/exit_status.h"
 #include "hosts/common/report.h"
 #include "hosts/native/help_text.h"
+#include "practice/practice_set.h"
 
 namespace {
 
@@ -39,6 +41,14 @@ std::string scaleProblem(const std::string& text) {
 std::string walkLimitProblem(const std::string& text) {
   const auto limit = wholeNumber<long long>(text);
   return limit && *limit >= 1 ? "" : "takes a whole number of at least 1, not '" + text + "'";
+}
+
+std::string setProblem(const std::string& text) {
+  const auto number = wholeNumber<int>(text);
+  return number && *number >= firstSetNumber && *number <= lastSetNumber
+             ? ""
+             : "takes a set's number from " + std::to_string(firstSetNumber) + " to " + std::to_string(lastSetNumber) +
+                   ", not '" + text + "'";
 }
 
 std::string framesProblem(const std::string& text) {
@@ -127,6 +137,7 @@ class Grammar {
     app_.failure_message([](const CLI::App* app, const CLI::Error& error) { return refusal(*app, error); });
     addWindowOptions();
     addHeadlessOptions();
+    addWorksheetOptions();
     // Last, so that they are listed last.
     app_.set_help_flag("-h,--help", "show this text")->group(helpOtherGroup);
     app_.set_version_flag("--version", QUOLVANE_VERSION_TEXT "\nLicence: GPL-3.0-or-later, without warranty",
@@ -216,6 +227,24 @@ class Grammar {
     for (CLI::Option* option : headlessOnly) option->needs(headlessFlag_)->group(helpHeadlessGroup);
   }
 
+  // The worksheet is written besides the run's outputs, whatever the keys.
+  void addWorksheetOptions() {
+    CLI::Option* worksheet = value("--worksheet", "FILE",
+                                   "write practice set --set's worksheet, its questions and on a second page\n"
+                                   "the answers, as one HTML page to print; - for standard output",
+                                   nullptr, [this](const std::string& text) { headless_.worksheetFile = text; });
+    CLI::Option* set = value("--set", "N", "the practice set of --worksheet, 1 to 9999, as U asks for it",
+                             setProblem, [this](const std::string& text) { headless_.setNumber = *wholeNumber<int>(text); });
+    CLI::Option* link = value("--link", "URL",
+                              "the page the worksheet's link opens, as https://example.org/quolvane/;\n"
+                              "without it the worksheet names the keys that start the set",
+                              nullptr, [this](const std::string& text) { headless_.link = text; });
+    worksheet->needs(set);
+    set->needs(worksheet);
+    link->needs(worksheet);
+    for (CLI::Option* option : {worksheet, set, link}) option->needs(headlessFlag_)->group(helpHeadlessGroup);
+  }
+
   // An option without a value, such as --fullscreen=yes, is refused like a value left out elsewhere.
   CLI::Option* flag(const std::string& name, const std::string& description) {
     return app_.add_flag(name, description)->multi_option_policy(CLI::MultiOptionPolicy::Throw)->check(flagProblem);
@@ -259,7 +288,8 @@ class Grammar {
   // What CLI11 has no rule for.
   CommandLine chosenRun() {
     const std::pair<std::string_view, const std::optional<std::string>*> outputs[] = {
-        {"--png", &headless_.pngFile}, {"--text", &headless_.textFile}, {"--describe", &headless_.describeFile}};
+        {"--png", &headless_.pngFile}, {"--text", &headless_.textFile}, {"--describe", &headless_.describeFile},
+        {"--worksheet", &headless_.worksheetFile}};
     std::vector<std::string_view> toStandardOutput;
     for (const auto& [name, file] : outputs) {
       if (*file == standardStreamPath) toStandardOutput.push_back(name);

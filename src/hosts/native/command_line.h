@@ -17,7 +17,8 @@ struct WindowOptions {
   PaletteName palette = PaletteName::screen;
 };
 
-// The file name that stands for standard input (--keys-file) or standard output (--png, --text, --describe).
+// The file name that stands for standard input (--keys-file) or standard output (--png, --text,
+// --describe, --worksheet).
 inline constexpr std::string_view standardStreamPath = "-";
 
 struct HeadlessOptions {
@@ -27,6 +28,10 @@ struct HeadlessOptions {
   std::optional<std::string> textFile;
   std::optional<std::string> describeFile;
   std::optional<std::string> framesDirectory;
+  // The worksheet of a practice set, and the page its link opens.
+  std::optional<std::string> worksheetFile;
+  int setNumber = 0;
+  std::optional<std::string> link;
   std::optional<std::string> date;  // as the program shows it: mm-dd-yyyy
   double walkLimit = 100000;
   int scale = 1;  // --png and --frames pictures, each pixel a scale x scale block

@@ -8,6 +8,7 @@ const char* const helpIntroduction =
     "       quolvane --headless [--keys SCRIPT | --keys-file FILE] [--png FILE] [--text FILE]\n"
     "                [--describe FILE] [--frames DIR] [--scale N] [--palette NAME | --paper]\n"
     "                [--date YYYY-MM-DD] [--walk-limit N]\n"
+    "                [--worksheet FILE --set N [--link URL]]\n"
     "       quolvane --help | --version\n"
     "\n"
     "Steps through the tree of Pythagorean triples with single keys and draws each triple.\n"
