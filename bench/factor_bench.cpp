@@ -17,7 +17,9 @@ void factorBench(benchmark::State& state, const char* number) {
 }
 
 BENCHMARK_CAPTURE(factorBench, 20, "83800978525782625433")->Name("factor/twoPrimes20")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(factorBench, 24, "225411127263603976815233")->Name("factor/twoPrimes24")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(factorBench, 24, "225411127263603976815233")
+    ->Name("factor/twoPrimes24")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(factorBench, 28, "3109060533801999788333104543")
     ->Name("factor/twoPrimes28")
     ->Unit(benchmark::kMillisecond);

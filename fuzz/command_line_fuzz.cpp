@@ -26,9 +26,7 @@ std::vector<std::string> argumentsOf(const std::uint8_t* data, std::size_t size)
   return arguments;
 }
 
-bool isOneReport(const std::string& err) {
-  return err.rfind("quolvane: ", 0) == 0 && err.find('\n') == err.size() - 1;
-}
+bool isOneReport(const std::string& err) { return err.rfind("quolvane: ", 0) == 0 && err.find('\n') == err.size() - 1; }
 
 }  // namespace
 

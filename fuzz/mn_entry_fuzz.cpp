@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "pages/shown_page.h"
-#include "program/triple_entry.h"
 #include "platform/host.h"
+#include "program/triple_entry.h"
 #include "screen/screen.h"
 #include "triples/tree_path.h"
 #include "triples/typed_number.h"

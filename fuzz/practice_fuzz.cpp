@@ -88,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return 0;
   const int number = firstSetNumber + (data[0] * 256 + data[1]) % lastSetNumber;
   const PracticeSet set = practiceSet(number);
-  const std::string keys = std::to_string(number) + '\r' + std::string(reinterpret_cast<const char*>(data) + 2, size - 2);
+  const std::string keys =
+      std::to_string(number) + '\r' + std::string(reinterpret_cast<const char*>(data) + 2, size - 2);
   CheckingHost host(set, keys);
   Program program(host);
   program.state.triple = baseTriple;

@@ -103,7 +103,8 @@ TEST(BranchesView, ACellGivesTheKeysOfItsTriple) {
   for (const auto& [keys, cells] : cellsOf) {
     const bool child = keys.size() == 1;
     const int first = child ? 26 : 55;
-    const int nodeRow = child ? 10 + 6 * letterIndex(keys[0]) : 8 + 2 * (3 * letterIndex(keys[0]) + letterIndex(keys[1]));
+    const int nodeRow =
+        child ? 10 + 6 * letterIndex(keys[0]) : 8 + 2 * (3 * letterIndex(keys[0]) + letterIndex(keys[1]));
     EXPECT_EQ(cells.size() % 26, 0u) << keys;
     EXPECT_EQ(cells.front().second, first) << keys;
     EXPECT_EQ(cells.back().second, first + 25) << keys;
@@ -125,12 +126,14 @@ TEST(BranchesView, ACellBetweenRowsPicksTheNearerBlock) {
     int column;
     std::optional<std::string> keys;
   };
+  // clang-format off
   const Case cases[] = {
       {6, 30, std::nullopt}, {7, 30, "A"},  {13, 51, "A"},  {14, 26, "S"},  {19, 40, "S"},
       {20, 40, "D"},         {25, 40, "D"}, {26, 40, std::nullopt},          {10, 52, std::nullopt},
       {6, 60, std::nullopt}, {7, 60, "AA"}, {9, 80, "AA"},  {11, 55, "AS"}, {13, 60, "AD"},
       {15, 60, "SA"},        {23, 60, "DS"}, {25, 60, "DD"}, {26, 60, std::nullopt},
   };
+  // clang-format on
   for (const Case& tap : cases) {
     EXPECT_EQ(branchKeysAt(view.text, tap.row, tap.column), tap.keys) << tap.row << "," << tap.column;
   }

@@ -26,7 +26,8 @@ Pixels referenceCircle(long long centreX, long long centreY, long long radius, s
   Pixels pixels{};
   const auto reach = static_cast<long long>(std::llround(radius / std::sqrt(2.0)));
   const auto plot = [&](long long x, long long y) {
-    if (x >= 0 && x < frameWidth && y >= 0 && y < frameHeight) pixels[static_cast<std::size_t>(y * frameWidth + x)] = colour;
+    if (x >= 0 && x < frameWidth && y >= 0 && y < frameHeight)
+      pixels[static_cast<std::size_t>(y * frameWidth + x)] = colour;
   };
   for (long long d = -reach; d <= reach; ++d) {
     const long long k = halfChord(radius, d);
@@ -47,8 +48,8 @@ bool drawsAsReference(long long centreX, long long centreY, long long radius) {
 // Circles that the frame cuts, from every side and corner, so that whole stretches of a band have both
 // of their points outside: the band skips those and must find its way back to the same points after.
 TEST(CircleClippingTest, CutCirclesKeepEveryPointInsideTheFrame) {
-  const long long centres[][2] = {{199, 443}, {-100, 240}, {740, 240}, {320, -90}, {320, 560}, {-30, -40},
-                                  {660, 500}, {422, 170}, {320, 240}, {5, 474}};
+  const long long centres[][2] = {{199, 443}, {-100, 240}, {740, 240}, {320, -90}, {320, 560},
+                                  {-30, -40}, {660, 500},  {422, 170}, {320, 240}, {5, 474}};
   for (const auto& centre : centres) {
     for (const long long radius : {3LL, 40LL, 119LL, 273LL, 498LL, 700LL, 1500LL}) {
       EXPECT_TRUE(drawsAsReference(centre[0], centre[1], radius))
@@ -62,7 +63,8 @@ TEST(CircleClippingTest, CutCirclesKeepEveryPointInsideTheFrame) {
 // falls on the edge, and a step too many there sets a pixel past it, a step too few leaves one out.
 TEST(CircleClippingTest, TiesOnTheFrameEdgesStayInside) {
   for (long long past = -16; past <= 16; ++past) {
-    const long long centres[][2] = {{-past, 240}, {frameWidth - 1 + past, 201}, {333, -past}, {300, frameHeight - 1 + past}};
+    const long long centres[][2] = {
+        {-past, 240}, {frameWidth - 1 + past, 201}, {333, -past}, {300, frameHeight - 1 + past}};
     for (const auto& centre : centres) {
       for (long long radius = 1; radius <= 3 * std::abs(past) + 30; ++radius) {
         ASSERT_TRUE(drawsAsReference(centre[0], centre[1], radius))

@@ -59,6 +59,7 @@ TEST(CommandKeys, EveryScanCodeReadsAsItsCommandOrNothing) {
 }
 
 TEST(CommandKeys, CharactersReadUpperCased) {
+  // clang-format off
   const struct {
     std::string key;
     char command;
@@ -67,6 +68,7 @@ TEST(CommandKeys, CharactersReadUpperCased) {
       {"5", '5'}, {"6", 0},   {"0", 0},   {"p", 0},   {"u", 'U'}, {" ", 0},   {"\r", 0},  {"\x1b", 0},
       {std::string("ä"_cp437), 0},         {std::string(1, '\0'), 0},        {"", 0},
   };
+  // clang-format on
   for (const auto& test : cases) {
     EXPECT_EQ(commandName(commandOfKey(test.key)), commandName(test.command)) << "key " << test.key;
   }

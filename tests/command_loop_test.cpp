@@ -69,7 +69,8 @@ TEST(CommandLoop, KeyScriptsGiveTheseRows) {
       {"nor one that it makes Q", "S<#71>", {{2, "S 21 20 29 =>"}, {29, modeOneHint}}},
       {"nor one that it makes T", "S<#74>", {{2, "S 21 20 29 =>"}, {3, "E 3 4 5"}}},
       {"page down reads as Q, over the mode-1 hint", "<PgDn>A", {{29, endOverHint.c_str()}}},
-      {"a pass line with exponents of four digits keeps to its row", sStepsStopped(1330),
+      {"a pass line with exponents of four digits keeps to its row",
+       sStepsStopped(1330),
        {{2, "S 5.365251237576742E+1018 5.365251237576742E+1018 7.5876110657200613E+1018 =>"}, {3, ""}, {4, "S"}}},
   };
   for (const ScriptCase& test : cases) expectRows(test);

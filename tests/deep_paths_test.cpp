@@ -10,10 +10,10 @@
 
 #include "drawings/draw_triple.h"
 #include "hosts/headless/headless_session.h"
+#include "notation/whole_number_text.h"
 #include "platform/host.h"
 #include "screen/screen.h"
 #include "script_rows.h"
-#include "notation/whole_number_text.h"
 #include "test_helpers.h"
 #include "tree_matrices.h"
 #include "triples/steps.h"
@@ -127,7 +127,8 @@ TEST(DeepPaths, TheLettersKeepToRow29AndTheScreenNeverScrolls) {
       drawTriple(screen, host, mode, triple);
       EXPECT_EQ(rowText(screen.text, 1, 1, 11), "Modus" + std::to_string(mode) + "  Ein") << name;
       const std::string current = writtenRow(screen.text, mode == 4 ? 5 : 2);
-      EXPECT_TRUE(current.starts_with(path.substr(path.size() - 1)) && current.ends_with(" => ")) << name << ": " << current;
+      EXPECT_TRUE(current.starts_with(path.substr(path.size() - 1)) && current.ends_with(" => "))
+          << name << ": " << current;
       EXPECT_EQ(writtenRow(screen.text, 29), test.lettersRow) << name;
       EXPECT_EQ(writtenRow(screen.text, 30), "") << name;
     }

@@ -52,8 +52,8 @@ std::string pixelDifferences(const Frame& expected, const Frame& actual) {
   int shown = 0;
   for (std::size_t i = 0; i < expected.pixels.size() && shown < 6; ++i) {
     if (expected.pixels[i] == actual.pixels[i]) continue;
-    differences << " (" << i % frameWidth << "," << i / frameWidth << ") is " << int{actual.pixels[i]}
-                << " not " << int{expected.pixels[i]} << ";";
+    differences << " (" << i % frameWidth << "," << i / frameWidth << ") is " << int{actual.pixels[i]} << " not "
+                << int{expected.pixels[i]} << ";";
     ++shown;
   }
   return differences.str();
@@ -74,6 +74,7 @@ class DrawingLanguageTest : public testing::Test {
 };
 
 TEST_F(DrawingLanguageTest, CommandStringsSetPixelsAndLeaveTheCursor) {
+  // clang-format off
   const Case cases[] = {
       {"u2", {{100, 98, 100, 100, 15}}, 100, 98},
       {"r2d2l2u2", {{100, 100, 102, 100, 15}, {102, 100, 102, 102, 15},
@@ -110,6 +111,7 @@ TEST_F(DrawingLanguageTest, CommandStringsSetPixelsAndLeaveTheCursor) {
       {"c7nu3nd3nr3nl3", {{100, 97, 100, 103, 7}, {97, 100, 103, 100, 7}}, 100, 100},
       {"", {}, 100, 100},
   };
+  // clang-format on
   for (const Case& testCase : cases) {
     startAtTestPoint();
     drawCommands(screen, testCase.commands);

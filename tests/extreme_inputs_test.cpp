@@ -52,8 +52,7 @@ TEST(DeepTriples, DrawnAndWalkedBackInEveryMode) {
 
 // The walk keeps nothing per pass; tools/measure-memory shows that its memory stays flat.
 TEST(LongWalk, AMillionPassesWalkBackToTheBase) {
-  const HeadlessResult result =
-      runKeyScript("N2000001,2000002000000,2000002000001<Enter><Enter>", "2024-03-05", 1e6);
+  const HeadlessResult result = runKeyScript("N2000001,2000002000000,2000002000001<Enter><Enter>", "2024-03-05", 1e6);
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.textLines.at(1), "A 2000001 2000002000000 2000002000001 =>");

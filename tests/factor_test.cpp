@@ -109,12 +109,15 @@ bool isPrimeByBailliePSW(const Whole& n) {
 std::string written(const Factorization& factors) {
   std::string text = factors.status == FactorStatus::factored ? "" : "not factored";
   for (const PrimePower& power : factors.primes) {
-    text += (text.empty() ? "" : " ") + power.prime.str() + (power.exponent > 1 ? "^" + std::to_string(power.exponent) : "");
+    text += (text.empty() ? "" : " ") + power.prime.str() +
+            (power.exponent > 1 ? "^" + std::to_string(power.exponent) : "");
   }
   return text;
 }
 
-std::string written(const std::vector<PrimePower>& primes) { return written(Factorization{FactorStatus::factored, primes}); }
+std::string written(const std::vector<PrimePower>& primes) {
+  return written(Factorization{FactorStatus::factored, primes});
+}
 
 Factorization factorWithin(const Whole& n, std::uint64_t limit) {
   WorkBudget budget(limit);
@@ -122,7 +125,8 @@ Factorization factorWithin(const Whole& n, std::uint64_t limit) {
 }
 
 TEST(Factor, SmallNumbersAsTrialDivisionFactorsThem) {
-  for (std::uint64_t n = 1; n <= 30000; ++n) ASSERT_EQ(written(factorWithin(n, plenty)), written(byTrialDivision(n))) << n;
+  for (std::uint64_t n = 1; n <= 30000; ++n)
+    ASSERT_EQ(written(factorWithin(n, plenty)), written(byTrialDivision(n))) << n;
 }
 
 TEST(Factor, RandomNumbersBelow2To40AsTrialDivisionFactorsThem) {
@@ -141,7 +145,8 @@ TEST(Factor, HardProductsBelow2To64) {
     const std::uint64_t q = randomPrime(random, std::uint64_t{1} << 32);
     const std::uint64_t r = randomPrime(random, std::uint64_t{1} << 21);
     const auto twoPrimes = p < q ? std::vector<PrimePower>{{p, 1}, {q, 1}} : std::vector<PrimePower>{{q, 1}, {p, 1}};
-    ASSERT_EQ(written(factorWithin(Whole(p) * q, plenty)), written(p == q ? std::vector<PrimePower>{{p, 2}} : twoPrimes));
+    ASSERT_EQ(written(factorWithin(Whole(p) * q, plenty)),
+              written(p == q ? std::vector<PrimePower>{{p, 2}} : twoPrimes));
     ASSERT_EQ(written(factorWithin(Whole(p) * p, plenty)), written(std::vector<PrimePower>{{p, 2}}));
     ASSERT_EQ(written(factorWithin(Whole(r) * r * r, plenty)), written(std::vector<PrimePower>{{r, 3}}));
   }
@@ -168,8 +173,7 @@ TEST(Factor, KnownNumbers) {
       {"18446744030759878681", "4294967291^2"},
       {"18446744073709551616", "2^64"},
       {"18446744073709551629", "18446744073709551629"},
-      {"9999999999999999999999999999999999999999",
-       "3^2 11 41 73 101 137 271 3541 9091 27961 1676321 5964848081"},
+      {"9999999999999999999999999999999999999999", "3^2 11 41 73 101 137 271 3541 9091 27961 1676321 5964848081"},
       {"1000000000000000000000000000000000000000", "2^39 5^39"},
       {"170141183460469231731687303715884105727", "170141183460469231731687303715884105727"},
       // 2^89 - 1 times a prime of 30 bits, and the fourth power of one of 32 bits.
@@ -214,7 +218,8 @@ TEST(Factor, TooLargeOrOutOfBudget) {
   } cases[] = {
       {"0", 0, plenty, FactorStatus::tooLarge},
       {"41 digits, however easy", Whole("10000000000000000000000000000000000000000"), plenty, FactorStatus::tooLarge},
-      {"40 digits, two primes of 20", Whole("1000000000000000005490000000000000001989"), 100'000, FactorStatus::tooLarge},
+      {"40 digits, two primes of 20", Whole("1000000000000000005490000000000000001989"), 100'000,
+       FactorStatus::tooLarge},
       {"a budget of nothing past 2^64", Whole("18446744073709551629") * 3, 0, FactorStatus::tooLarge},
       {"a budget of nothing below 2^64, which is always factored", Whole("18446744030759878681"), 0,
        FactorStatus::factored},
@@ -236,8 +241,8 @@ TEST(Factor, TheHookRunsEverySoManyUnitsAndCanStop) {
 
 // The units spent depend on the number alone, so that every host stops at the same place.
 TEST(Factor, SpendsTheSameEachTime) {
-  for (const char* n : {"18446743979220271189", "664613999749367995379973941415116797",
-                        "1000000000000000005490000000000000001989"}) {
+  for (const char* n :
+       {"18446743979220271189", "664613999749367995379973941415116797", "1000000000000000005490000000000000001989"}) {
     WorkBudget first(plenty);
     WorkBudget second(plenty);
     const auto firstFactors = written(factor(Whole(n), first));

@@ -80,10 +80,8 @@ TEST_F(FillTest, SeedOutsideOrOnTheBorderFillsNothing) {
     double y;
   };
   const Case cases[] = {
-      {"left of the frame", -1, 125},
-      {"below the frame", 150, 480},
-      {"far away", 1e300, -1e300},
-      {"not a number", std::numeric_limits<double>::quiet_NaN(), 125},
+      {"left of the frame", -1, 125}, {"below the frame", 150, 480},
+      {"far away", 1e300, -1e300},    {"not a number", std::numeric_limits<double>::quiet_NaN(), 125},
       {"on the border", 100, 125},
   };
   for (const Case& c : cases) {

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,10 +34,24 @@ TEST(CommandLine, HelpListsEveryOptionOfBothModes) {
       << help.out;
   const char* lines[] = {
       "\nIn a window titled quolvane, which shows the 640 x 480 screen as large as it holds:\n  --scale N ",
-      "\n  --palette NAME ", "\n  --fullscreen ", "\n  --headless ", "\n  --keys SCRIPT ", "\n  --keys-file FILE ", "\n  --png FILE ",
-      "\n  --text FILE ", "\n  --describe FILE ", "\n  --frames DIR ", "\n  --worksheet FILE ", "\n  --set N ",
-      "\n  --link URL ", "\n  --paper ", "\n  --date YYYY-MM-DD ", "\n  --walk-limit N ", "\n  --version ",
-      "\nExit status: 0 done", "\n5 the display went away under the window.\n",
+      "\n  --palette NAME ",
+      "\n  --fullscreen ",
+      "\n  --headless ",
+      "\n  --keys SCRIPT ",
+      "\n  --keys-file FILE ",
+      "\n  --png FILE ",
+      "\n  --text FILE ",
+      "\n  --describe FILE ",
+      "\n  --frames DIR ",
+      "\n  --worksheet FILE ",
+      "\n  --set N ",
+      "\n  --link URL ",
+      "\n  --paper ",
+      "\n  --date YYYY-MM-DD ",
+      "\n  --walk-limit N ",
+      "\n  --version ",
+      "\nExit status: 0 done",
+      "\n5 the display went away under the window.\n",
   };
   for (const char* line : lines) EXPECT_NE(help.out.find(line), std::string::npos) << line << " in\n" << help.out;
   EXPECT_EQ(run({"-h"}).out, help.out);
@@ -111,7 +125,9 @@ TEST(CommandLine, OneGrammarForBothModes) {
       {"a palette for the window", {"--palette", "contrast", "--headless", "--version"}, 0, "", version},
       {"a palette unknown", {"--palette=grey"}, 2, "--palette takes screen, contrast or paper, not 'grey'"},
       {"--paper with the paper palette", {"--headless", "--paper", "--palette=paper"}, 0, ""},
-      {"--paper with another palette", {"--headless", "--paper", "--palette", "contrast"}, 2,
+      {"--paper with another palette",
+       {"--headless", "--paper", "--palette", "contrast"},
+       2,
        "--paper is --palette paper and cannot go with another --palette"},
       {"window option with --headless", {"--headless", "--fullscreen"}, 2, "--fullscreen excludes --headless"},
       {"scale with --headless", {"--headless", "--scale", "2"}, 0, ""},
@@ -128,15 +144,21 @@ TEST(CommandLine, OneGrammarForBothModes) {
       {"walk limit not a number", {"--headless", "--walk-limit", "many"}, 2, "--walk-limit takes a whole number"},
       {"both key sources", {"--headless", "--keys", "A", "--keys-file", "k"}, 2, "--keys excludes --keys-file"},
       {"both outputs to standard output", {"--headless", "--png", "-", "--text=-"}, 2, "both write to standard output"},
-      {"text and description to standard output", {"--headless", "--text", "-", "--describe=-"}, 2,
+      {"text and description to standard output",
+       {"--headless", "--text", "-", "--describe=-"},
+       2,
        "--text - and --describe - would both write to standard output"},
-      {"the worksheet and the text to standard output", {"--headless", "--worksheet=-", "--set=1", "--text=-"}, 2,
+      {"the worksheet and the text to standard output",
+       {"--headless", "--worksheet=-", "--set=1", "--text=-"},
+       2,
        "both write to standard output"},
       {"a worksheet without its set", {"--headless", "--worksheet", "x.html"}, 2, "--worksheet needs --set"},
       {"a set without a worksheet", {"--headless", "--set", "4711"}, 2, "--set needs --worksheet"},
       {"a link without a worksheet", {"--headless", "--link", "https://example.org/"}, 2, "--link needs --worksheet"},
       {"a worksheet without --headless", {"--worksheet", "x.html", "--set", "1"}, 2, "needs --headless"},
-      {"set 0", {"--headless", "--worksheet", "x.html", "--set", "0"}, 2,
+      {"set 0",
+       {"--headless", "--worksheet", "x.html", "--set", "0"},
+       2,
        "--set takes a set's number from 1 to 9999, not '0'"},
       {"set 10000", {"--headless", "--worksheet", "x.html", "--set=10000"}, 2, "from 1 to 9999, not '10000'"},
       {"a set not a number", {"--headless", "--worksheet", "x.html", "--set=47a"}, 2, "from 1 to 9999, not '47a'"},
@@ -154,28 +176,48 @@ TEST(CommandLine, BadScriptsAndFilesAreOneLineWithTheirStatus) {
   const std::string longName(60, 'x');
   const CliCase cases[] = {
       {"unknown key name", {"--headless", "--keys", "AB<Foo>"}, 2, "unknown key name <Foo> at script character 3"},
-      {"a long unknown key name shows its first 40 characters", {"--headless", "--keys", "A<" + longName + ">"}, 2,
+      {"a long unknown key name shows its first 40 characters",
+       {"--headless", "--keys", "A<" + longName + ">"},
+       2,
        "unknown key name <" + longName.substr(0, 40) + "...> at script character 2"},
       {"a key name ends on its line", {"--headless", "--keys", "A<Up\nDown>"}, 2, "unclosed < at script character 2"},
       {"unclosed named key", {"--headless", "--keys", "A<Up"}, 2, "unclosed < at script character 2"},
       {"a script that goes wrong after some keys writes no picture",
-       {"--headless", "--keys", "BSA<Foo>", "--png", scratch.path("bad.png")}, 2, "unknown key name <Foo>"},
+       {"--headless", "--keys", "BSA<Foo>", "--png", scratch.path("bad.png")},
+       2,
+       "unknown key name <Foo>"},
       {"unclosed group", {"--headless", "--keys", "[AB"}, 2, "unclosed [ at script character 1"},
       {"group inside a group", {"--headless", "--keys", "[A[B]]"}, 2, "[ inside a group at script character 3"},
       {"stray closing bracket", {"--headless", "--keys", "A]"}, 2, "] without [ at script character 2"},
-      {"character outside code page 437", {"--headless", "--keys", "A€"}, 2, "U+20AC is outside code page 437 at script character 2"},
+      {"character outside code page 437",
+       {"--headless", "--keys", "A€"},
+       2,
+       "U+20AC is outside code page 437 at script character 2"},
       {"invalid UTF-8", {"--headless", "--keys", std::string("AB\xC3(", 4)}, 2, "invalid UTF-8 at byte offset 2"},
-      {"missing keys file", {"--headless", "--keys-file", missing + "/keys"}, 1,
+      {"missing keys file",
+       {"--headless", "--keys-file", missing + "/keys"},
+       1,
        "cannot read the keys file " + missing + "/keys: No such file or directory"},
-      {"a folder as keys file", {"--headless", "--keys-file", scratch.path("used")}, 1,
+      {"a folder as keys file",
+       {"--headless", "--keys-file", scratch.path("used")},
+       1,
        "cannot read the keys file " + scratch.path("used") + ": Is a directory"},
-      {"a keys file that fails to read", {"--headless", "--keys-file", "/proc/self/mem"}, 1,
+      {"a keys file that fails to read",
+       {"--headless", "--keys-file", "/proc/self/mem"},
+       1,
        "cannot read the keys file /proc/self/mem: Input/output error"},
-      {"frames below a file", {"--headless", "--frames", scratch.path("plain/frames")}, 1, "cannot create the frames folder"},
-      {"frames into a folder that holds files", {"--headless", "--frames", scratch.path("used")}, 2,
+      {"frames below a file",
+       {"--headless", "--frames", scratch.path("plain/frames")},
+       1,
+       "cannot create the frames folder"},
+      {"frames into a folder that holds files",
+       {"--headless", "--frames", scratch.path("used")},
+       2,
        "the frames folder " + scratch.path("used") + " already holds files"},
-      {"the walk limit says what stops a drawing", {"--headless", "--keys", std::string(25, 'S') + "A", "--walk-limit=9"},
-       3, "as in [SX], stops a drawing"},
+      {"the walk limit says what stops a drawing",
+       {"--headless", "--keys", std::string(25, 'S') + "A", "--walk-limit=9"},
+       3,
+       "as in [SX], stops a drawing"},
   };
   for (const CliCase& test : cases) expectOutcome(test);
   EXPECT_FALSE(std::filesystem::exists(missing));
@@ -195,17 +237,25 @@ TEST(CommandLine, EveryLineShowsControlCharactersAsQuestionMarks) {
     std::vector<std::string> arguments;
     std::string line;
   } cases[] = {
-      {"a picture's name with a newline", {"--headless", "--png", folder + "no\nfolder/b.png"},
+      {"a picture's name with a newline",
+       {"--headless", "--png", folder + "no\nfolder/b.png"},
        "cannot write in " + folder + "no?folder: No such file or directory"},
-      {"a text's name with bytes that are no UTF-8", {"--headless", "--text", folder + "\xFF\xC3/b.txt"},
+      {"a text's name with bytes that are no UTF-8",
+       {"--headless", "--text", folder + "\xFF\xC3/b.txt"},
        "cannot write in " + folder + "??: No such file or directory"},
-      {"a keys file's name with a carriage return", {"--headless", "--keys-file", folder + "keys\r"},
+      {"a keys file's name with a carriage return",
+       {"--headless", "--keys-file", folder + "keys\r"},
        "cannot read the keys file " + folder + "keys?: No such file or directory"},
-      {"a frames folder with a colour command", {"--headless", "--frames", folder + "plain/\x1B[31mred"},
+      {"a frames folder with a colour command",
+       {"--headless", "--frames", folder + "plain/\x1B[31mred"},
        "cannot create the frames folder " + folder + "plain/?[31mred: Not a directory"},
-      {"a key name with a title command", {"--headless", "--keys", "A<\x1B]0;owned\x07>"},
+      {"a key name with a title command",
+       {"--headless", "--keys", "A<\x1B]0;owned\x07>"},
        "bad key script: unknown key name <?]0;owned?> at script character 2"},
-      {"a key name with the C1 CSI and a tab", {"--headless", "--keys", "<\xC2\x9B" "2J\t>"},
+      {"a key name with the C1 CSI and a tab",
+       {"--headless", "--keys",
+        "<\xC2\x9B"
+        "2J\t>"},
        "bad key script: unknown key name <?2J?> at script character 1"},
       {"an unknown option with DEL", {"--bogus\x7F"}, "unknown option '--bogus?'; see quolvane --help"},
   };
@@ -230,7 +280,8 @@ TEST(CommandLine, KeysFileDashReadsStandardInput) {
   ASSERT_EQ(run({"--headless", "--keys", "B4", "--text", scratch.path("expected.txt")}).status, 0);
   std::ifstream shown(scratch.path("b4.txt"));
   std::ifstream expected(scratch.path("expected.txt"));
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(shown), {}), std::string(std::istreambuf_iterator<char>(expected), {}));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(shown), {}),
+            std::string(std::istreambuf_iterator<char>(expected), {}));
 }
 
 TEST(CommandLine, WritesThePictureTextAndFramesItIsAskedFor) {
@@ -322,7 +373,9 @@ TEST(CommandLine, AFramesFolderLockedByAnotherRunIsRefused) {
   std::filesystem::create_directory(frames);
   const int lock = open((frames + "/" + framesLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   ASSERT_EQ(flock(lock, LOCK_EX), 0);
-  expectOutcome({"a folder another run writes", {"--headless", "--keys=S", "--frames", frames}, 2,
+  expectOutcome({"a folder another run writes",
+                 {"--headless", "--keys=S", "--frames", frames},
+                 2,
                  "another run is writing frames into " + frames + "; give each run a folder of its own"});
   close(lock);
   EXPECT_EQ(namesIn(frames), std::vector<std::string>{framesLockName});

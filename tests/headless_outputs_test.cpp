@@ -63,18 +63,20 @@ void expectFailedOutputs(const std::vector<FailedOutput>& cases) {
       std::error_code error;
       const bool existed = std::filesystem::exists(test.path, error);
       const std::string before = std::filesystem::is_regular_file(test.path, error) ? contentOf(test.path) : "";
-      const auto namesBefore = std::filesystem::is_directory(test.folder) ? namesIn(test.folder) : std::vector<std::string>{};
+      const auto namesBefore =
+          std::filesystem::is_directory(test.folder) ? namesIn(test.folder) : std::vector<std::string>{};
       const Outcome outcome = run({"--headless", "--keys=B", option, test.path});
       EXPECT_EQ(outcome.status, 1) << test.name << " " << option;
-      EXPECT_EQ(outcome.err, "quolvane: cannot write " + (test.shown.empty() ? test.path : test.shown) + ": " +
-                                 test.reason + "\n")
+      EXPECT_EQ(outcome.err,
+                "quolvane: cannot write " + (test.shown.empty() ? test.path : test.shown) + ": " + test.reason + "\n")
           << test.name << " " << option;
       if (existed) {
         EXPECT_EQ(std::filesystem::is_regular_file(test.path) ? contentOf(test.path) : "", before) << test.name;
       } else {
         EXPECT_FALSE(std::filesystem::exists(test.path, error)) << test.name << " " << option;
       }
-      EXPECT_EQ(std::filesystem::is_directory(test.folder) ? namesIn(test.folder) : namesBefore, namesBefore) << test.name;
+      EXPECT_EQ(std::filesystem::is_directory(test.folder) ? namesIn(test.folder) : namesBefore, namesBefore)
+          << test.name;
     }
   }
 }
@@ -133,7 +135,8 @@ TEST(HeadlessOutputs, AFullOrReadOnlyDiskLeavesNothing) {
 
 TEST(HeadlessOutputs, BothOutputsAreTriedWhenOneFails) {
   const Scratch scratch;
-  const Outcome oneFails = run({"--headless", "--keys=B", "--png", scratch.path("no/b.png"), "--text", scratch.path("b.txt")});
+  const Outcome oneFails =
+      run({"--headless", "--keys=B", "--png", scratch.path("no/b.png"), "--text", scratch.path("b.txt")});
   EXPECT_EQ(oneFails.status, 1);
   EXPECT_EQ(oneFails.err, "quolvane: cannot write in " + scratch.path("no") + ": No such file or directory\n");
   EXPECT_NE(contentOf(scratch.path("b.txt")).find("D 2769 1760 3281 =>"), std::string::npos);
@@ -177,8 +180,9 @@ TEST(HeadlessOutputs, FilesAreReplacedWholeWhileLinksDevicesAndPipesStay) {
   EXPECT_EQ(piped, expected);
   EXPECT_TRUE(std::filesystem::is_fifo(scratch.path("pipe")));
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
-  EXPECT_EQ(namesIn(scratch.folder()), (std::vector<std::string>{"b.txt", "dangling.png", "dangling.txt", "link.txt",
-                                                                   "made.png", "made.txt", "old.txt", "pipe", "target.txt"}));
+  EXPECT_EQ(namesIn(scratch.folder()),
+            (std::vector<std::string>{"b.txt", "dangling.png", "dangling.txt", "link.txt", "made.png", "made.txt",
+                                      "old.txt", "pipe", "target.txt"}));
 }
 
 // The tests run as root, who may write anything; these runs are the user nobody's, in a child process.
@@ -208,7 +212,8 @@ class Nobody {
     close(results[1]);
     std::string report;
     char chunk[4096];
-    for (ssize_t count; (count = read(results[0], chunk, sizeof chunk)) > 0;) report.append(chunk, static_cast<std::size_t>(count));
+    for (ssize_t count; (count = read(results[0], chunk, sizeof chunk)) > 0;)
+      report.append(chunk, static_cast<std::size_t>(count));
     close(results[0]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -375,8 +380,8 @@ void expectScaledPicture(const Picture& small, const Picture& large, png_uint_32
 
 TEST(HeadlessOutputs, ScaleWritesEachPixelAsABlockPrintsTheSameSizeAndLeavesTheTextAlone) {
   const Scratch scratch;
-  ASSERT_EQ(run({"--headless", "--keys=B3", "--png", scratch.path("1.png"), "--text", scratch.path("1.txt"),
-                 "--frames", scratch.path("frames1")})
+  ASSERT_EQ(run({"--headless", "--keys=B3", "--png", scratch.path("1.png"), "--text", scratch.path("1.txt"), "--frames",
+                 scratch.path("frames1")})
                 .status,
             0);
   const Picture small = readPng(scratch.path("1.png"));
@@ -418,8 +423,8 @@ TEST(HeadlessOutputs, TheTitleShowsTheMonthAndYearOfTheDateGiven) {
 TEST(HeadlessOutputs, PalettesWriteTheSamePixelsInTheirColours) {
   const Scratch scratch;
   const auto runB5 = [&scratch](const std::string& name, std::vector<std::string> options) {
-    options.insert(options.end(), {"--headless", "--keys=B5", "--date=2024-03-05", "--png",
-                                   scratch.path(name + ".png"), "--frames", scratch.path(name)});
+    options.insert(options.end(), {"--headless", "--keys=B5", "--date=2024-03-05", "--png", scratch.path(name + ".png"),
+                                   "--frames", scratch.path(name)});
     return run(options).status;
   };
   ASSERT_EQ(runB5("plain", {}), 0);

@@ -19,7 +19,8 @@ TEST(Labels, LeftOutWhereTheyWouldTouchANumber) {
         {17, std::string(47, ' ') + "45°"},
         {22, std::string(42, ' ') + "Vorschau"},
         {26, std::string(42, ' ') + "Aktuell =>"}}},
-      {"one blank between a number and the label", walkOutScript("4", 'S', 18),
+      {"one blank between a number and the label",
+       walkOutScript("4", 'S', 18),
        {{6, "S 36361380737781 36361380737780 51422757785981 30°"}}},
       {"a digit in the cell before the label",
        "4N40458794485368,167381376976705,172201740437857<Enter><Enter>",
@@ -28,7 +29,8 @@ TEST(Labels, LeftOutWhereTheyWouldTouchANumber) {
        walkOutScript("4", 'S', 19),
        {{6, "S 211929657785303 211929657785304 299713796309065"},
         {17, "S 803761 803760 1136689" + std::string(24, ' ') + "45°"}}},
-      {"after 100 A the mode digit still follows Modus", walkOutScript("1", 'A', 100),
+      {"after 100 A the mode digit still follows Modus",
+       walkOutScript("1", 'A', 100),
        {{1, "Modus1  Eingang A-Folge S-Folge D-Folge Retour  Beisp.  Text    Quitt"}, {2, "A 203 20604 20605 =>"}}},
   };
   for (const ScriptCase& test : cases) expectRows(test);
@@ -39,12 +41,14 @@ TEST(Labels, LeftOutWhereTheyWouldCoverPathLetters) {
   const std::string modeOneHint = "Je 8 Tripel bilden Rechteck (2a*2b) für Grafik!";
   const std::string sLetters(80, 'S');
   const ScriptCase cases[] = {
-      {"mode 1: a way that ends before the hint keeps it", walkOutScript("1", 'S', 27),
+      {"mode 1: a way that ends before the hint keeps it",
+       walkOutScript("1", 'S', 27),
        {{29, std::string(27, 'S') + modeOneHint}}},
       {"mode 1: a way that reaches the hint's cells", walkOutScript("1", 'S', 28), {{29, std::string(28, 'S')}}},
       {"mode 1: the hint left out, all 30 letters shown", walkOutScript("1", 'S', 30), {{29, std::string(30, 'S')}}},
       {"mode 1: the hint left out, the letters fill the row", walkOutScript("1", 'S', 80), {{29, sLetters}}},
-      {"mode 1: the hint left out beside the count of a longer way", walkOutScript("1", 'S', 2500),
+      {"mode 1: the hint left out beside the count of a longer way",
+       walkOutScript("1", 'S', 2500),
        {{29, "(2500)..." + std::string(71, 'S')}}},
   };
   for (const ScriptCase& test : cases) expectRows(test);

@@ -30,11 +30,13 @@ TEST(LargeCircleTest, ArcsAcrossTheFrameHoldTheNearestPixelsAndCoverEveryRow) {
     const char* name;
     double radius;
   };
+  // clang-format off
   const Case cases[] = {
       {"a hundred thousand", 1e5},     {"just below 2^25", 0x1p25 - 1}, {"2^25", 0x1p25},
       {"just past 2^25", 0x1p25 + 3},  {"near 2^26", 0x1p26 - 5},       {"just past 2^32", 0x1p32 + 7},
       {"a million million", 1e12},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Screen screen;
     const double offset = std::round(c.radius / std::sqrt(2.0));

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "hosts/headless/headless_session.h"
-#include "screen/cp437.h"
 #include "pages/help.h"
 #include "pages/menu.h"
+#include "screen/cp437.h"
 #include "screen/screen.h"
 #include "test_helpers.h"
 

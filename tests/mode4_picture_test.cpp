@@ -70,6 +70,7 @@ TEST(ModeFourPicture, PreviewLinesNameTheChildren) {
     const char* keys;
     std::vector<PreviewLine> lines;
   };
+  // clang-format off
   const Case cases[] = {
       {"4",
        {{2, "  +S 20  21  29", 15}, {3, "  +D 8  15  17", 12}, {4, "  +A 5  12  13", 10}, {5, "E 3 4 5 =>", 7}}},
@@ -79,6 +80,7 @@ TEST(ModeFourPicture, PreviewLinesNameTheChildren) {
         {4, "  +A 36  77  85", 10},
         {5, "S 21 20 29 =>", 15}}},
   };
+  // clang-format on
   for (const Case& test : cases) {
     SCOPED_TRACE(test.keys);
     const HeadlessResult result = runKeyScript(test.keys);

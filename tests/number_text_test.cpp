@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "screen/screen.h"
 #include "notation/whole_number_text.h"
+#include "screen/screen.h"
 
 namespace {
 
@@ -129,7 +129,8 @@ TEST(WholeNumberTextTest, AgreesWithPrintfAndWithTheDigitString) {
     const Whole power = pow(Whole(10), static_cast<unsigned>(i % 800));
     // 25 * 10^k is a tie at one digit, and a small power of 2 more is past it.
     const Whole tie = power * 25;
-    for (const Whole& probe : {value, Whole(value - 1), Whole(power - i % 3), tie, Whole(tie + (Whole(1) << (i % 64)))}) {
+    for (const Whole& probe :
+         {value, Whole(value - 1), Whole(power - i % 3), tie, Whole(tie + (Whole(1) << (i % 64)))}) {
       if (probe <= 0) continue;
       EXPECT_EQ(wholeNumberText(probe, 24, 18).view(), expectedWholeText(probe, 24, 18)) << probe;
       EXPECT_EQ(wholeNumberText(probe, 15, 15).view(), expectedWholeText(probe, 15, 15)) << probe;

@@ -71,8 +71,8 @@ inline void expectFacts(const Frame& frame, const WorldWindow& window, const std
     std::string seen;
     for (int colour : colours) seen += std::to_string(colour) + " ";
     EXPECT_NE(colours.count(fact.colour) > 0, fact.lacks)
-        << fact.what << " at (" << fact.x << ", " << fact.y << "): wanted " << (fact.lacks ? "no " : "")
-        << "colour " << fact.colour << ", found " << seen;
+        << fact.what << " at (" << fact.x << ", " << fact.y << "): wanted " << (fact.lacks ? "no " : "") << "colour "
+        << fact.colour << ", found " << seen;
   }
 }
 

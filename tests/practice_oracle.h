@@ -21,14 +21,9 @@ namespace oracle {
 
 inline Triple stepped(Triple triple, char letter) {
   switch (letter) {
-    case 'A':
-      stepA(triple);
-      break;
-    case 'S':
-      stepS(triple);
-      break;
-    default:
-      stepD(triple);
+    case 'A': stepA(triple); break;
+    case 'S': stepS(triple); break;
+    default: stepD(triple);
   }
   return triple;
 }
@@ -42,7 +37,9 @@ inline bool sameTriple(const Triple& x, const Triple& y) {
   return x.c == y.c && ((x.a == y.a && x.b == y.b) || (x.a == y.b && x.b == y.a));
 }
 
-inline std::string written(const Triple& triple) { return triple.b.str() + "," + triple.a.str() + " , " + triple.c.str(); }
+inline std::string written(const Triple& triple) {
+  return triple.b.str() + "," + triple.a.str() + " , " + triple.c.str();
+}
 
 inline TriplesWith nList(const Whole& number) {
   WorkBudget budget(oneSecondOfWork);
@@ -98,10 +95,8 @@ inline std::pair<Whole, Whole> mnOf(const Triple& t) {
 // A right answer, typed as a student might: legs swapped, letters in lower case, blanks about.
 inline std::string rightAnswer(const PracticeQuestion& q) {
   switch (q.kind) {
-    case QuestionKind::child:
-      return written(stepped(q.from, childLetter(q)));
-    case QuestionKind::parent:
-      return written(back(q.given));
+    case QuestionKind::child: return written(stepped(q.from, childLetter(q)));
+    case QuestionKind::parent: return written(back(q.given));
     case QuestionKind::step:
     case QuestionKind::way: {
       std::string way = wayBetween(q.from, q.given);
@@ -112,14 +107,12 @@ inline std::string rightAnswer(const PracticeQuestion& q) {
       const auto [m, n] = mnOf(q.given);
       return m.str() + " " + n.str();
     }
-    case QuestionKind::count:
-      return std::to_string(nList(q.side).count());
+    case QuestionKind::count: return std::to_string(nList(q.side).count());
     case QuestionKind::member: {
       const TriplesWith list = nList(q.side);
       return written(list.rows(list.count() - 1, 1).front().triple);
     }
-    case QuestionKind::gap:
-      return gapNumber(q).str();
+    case QuestionKind::gap: return gapNumber(q).str();
   }
   return {};
 }
@@ -140,7 +133,8 @@ inline std::vector<std::string> tokens(std::string_view typed) {
 }
 
 inline std::optional<Whole> wholeOf(const std::string& text) {
-  if (text.empty() || text.size() > 40 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  if (text.empty() || text.size() > 40 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
   return Whole(text);
 }
 
@@ -182,10 +176,8 @@ inline bool takes(const PracticeQuestion& q, std::string_view typed) {
       const auto m = wholeOf(parts[0]), n = wholeOf(parts[1]);
       return m && n && *m > *n && sameTriple({*m * *m - *n * *n, 2 * *m * *n, *m * *m + *n * *n}, q.given);
     }
-    case QuestionKind::count:
-      return number && *number == nList(q.side).count();
-    case QuestionKind::gap:
-      return number && *number == gapNumber(q);
+    case QuestionKind::count: return number && *number == nList(q.side).count();
+    case QuestionKind::gap: return number && *number == gapNumber(q);
   }
   return false;
 }

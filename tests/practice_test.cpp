@@ -23,24 +23,19 @@ std::string wrongAnswer(const PracticeQuestion& q) {
   switch (q.kind) {
     case QuestionKind::child:
       return oracle::written(oracle::stepped(q.from, oracle::childLetter(q) == 'A' ? 'D' : 'A'));
-    case QuestionKind::parent:
-      return oracle::written(q.given);
-    case QuestionKind::step:
-      return oracle::wayBetween(q.from, q.given) == "S" ? "A" : "S";
-    case QuestionKind::way:
-      return oracle::wayBetween(q.from, q.given) + "A";
+    case QuestionKind::parent: return oracle::written(q.given);
+    case QuestionKind::step: return oracle::wayBetween(q.from, q.given) == "S" ? "A" : "S";
+    case QuestionKind::way: return oracle::wayBetween(q.from, q.given) + "A";
     case QuestionKind::mn: {
       const auto [m, n] = oracle::mnOf(q.given);
       return n.str() + "," + m.str();
     }
-    case QuestionKind::count:
-      return std::to_string(oracle::nList(q.side).count() + 1);
+    case QuestionKind::count: return std::to_string(oracle::nList(q.side).count() + 1);
     case QuestionKind::member: {
       const Triple first = oracle::nList(q.side).rows(0, 1).front().triple;
       return oracle::written({3 * first.a, 3 * first.b, 3 * first.c});
     }
-    case QuestionKind::gap:
-      return Whole(oracle::gapNumber(q) + 2).str();
+    case QuestionKind::gap: return Whole(oracle::gapNumber(q) + 2).str();
   }
   return {};
 }
@@ -48,16 +43,11 @@ std::string wrongAnswer(const PracticeQuestion& q) {
 // Something the question cannot take: letters for numbers, numbers for letters, too few numbers.
 std::string refusedAnswer(const PracticeQuestion& q) {
   switch (q.form) {
-    case AnswerForm::number:
-      return "A";
-    case AnswerForm::pair:
-      return "7";
-    case AnswerForm::triple:
-      return "3, 4";
-    case AnswerForm::letter:
-      return "12";
-    case AnswerForm::way:
-      return "3, 4, 5";
+    case AnswerForm::number: return "A";
+    case AnswerForm::pair: return "7";
+    case AnswerForm::triple: return "3, 4";
+    case AnswerForm::letter: return "12";
+    case AnswerForm::way: return "3, 4, 5";
   }
   return {};
 }
@@ -75,7 +65,8 @@ TEST(Practice, EveryKindTakesItsRightAnswerAndNoWrongOrRefusedOne) {
     const PracticeSet practice = practiceSet(number);
     for (std::size_t i = 0; i < practice.questions.size(); ++i) {
       const PracticeQuestion& q = practice.questions[i];
-      const std::string where = "set " + std::to_string(number) + ", question " + std::to_string(i + 1) + ": " + cp437ToUtf8(q.text);
+      const std::string where =
+          "set " + std::to_string(number) + ", question " + std::to_string(i + 1) + ": " + cp437ToUtf8(q.text);
       const struct {
         std::string typed;
         Verdict verdict;
@@ -83,8 +74,10 @@ TEST(Practice, EveryKindTakesItsRightAnswerAndNoWrongOrRefusedOne) {
                      {wrongAnswer(q), Verdict::wrong},
                      {refusedAnswer(q), Verdict::refused}};
       for (const auto& answer : answers) {
-        EXPECT_EQ(verdictName(judgeAnswer(q, answer.typed).verdict), verdictName(answer.verdict)) << where << ", typed " << answer.typed;
-        EXPECT_EQ(oracle::takes(q, answer.typed), answer.verdict == Verdict::right) << where << ", typed " << answer.typed;
+        EXPECT_EQ(verdictName(judgeAnswer(q, answer.typed).verdict), verdictName(answer.verdict))
+            << where << ", typed " << answer.typed;
+        EXPECT_EQ(oracle::takes(q, answer.typed), answer.verdict == Verdict::right)
+            << where << ", typed " << answer.typed;
       }
     }
   }
@@ -92,7 +85,8 @@ TEST(Practice, EveryKindTakesItsRightAnswerAndNoWrongOrRefusedOne) {
 
 // Depths rise from 1 to 2 up to 6 to 8, and the first five questions can be worked by hand.
 TEST(Practice, DepthsRiseAndTheFirstHalfStaysBelowAThousand) {
-  constexpr std::pair<int, int> depths[] = {{1, 2}, {1, 2}, {2, 3}, {2, 3}, {3, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {6, 8}};
+  constexpr std::pair<int, int> depths[] = {{1, 2}, {1, 2}, {2, 3}, {2, 3}, {3, 4},
+                                            {3, 5}, {4, 6}, {5, 7}, {6, 8}, {6, 8}};
   for (int number = 1; number <= 9999; number += 97) {
     const PracticeSet practice = practiceSet(number);
     std::vector<QuestionKind> kinds;
@@ -194,8 +188,8 @@ const char* const modeOneHint = "                           Je 8 Tripel bilden R
 const char* const heading = "Übung Nr. 4711 · Frage 1 von 10";
 
 // The answers to set 4711 with three of them wrong: questions 2, 5 and 9.
-const char* const answers4711[] = {"5", "A", "2", "8,3", "253", "217,456,505", "64,45", "345,152,377", "S",
-                                   "60799,56280,82849"};
+const char* const answers4711[] = {"5",           "A",     "2",           "8,3", "253",
+                                   "217,456,505", "64,45", "345,152,377", "S",   "60799,56280,82849"};
 
 std::string wholeSet() {
   std::string script = "BU4711<Enter>";
@@ -204,6 +198,7 @@ std::string wholeSet() {
 }
 
 TEST(Practice, KeyScriptsGiveTheseRows) {
+  // clang-format off
   const ScriptCase cases[] = {
       {"U asks for the set", "U", {{29, "Übung Nr.?"}}},
       {"Shift+F2 and Ctrl+End are U", "<#55>", {{29, "Übung Nr.?"}}},
@@ -238,6 +233,7 @@ TEST(Practice, KeyScriptsGiveTheseRows) {
       {"after the score the picture, and Enter does not start again", wholeSet() + "<Enter><Enter>",
        {{2, "D 2769 1760 3281 =>"}, {29, modeOneHint}}},
   };
+  // clang-format on
   for (const ScriptCase& test : cases) expectRows(test);
 }
 

@@ -33,8 +33,10 @@ class PacedHost final : public TestHost {
     return TestHost::readKey();
   }
   void waitForKey() override {
-    if (!keys.empty()) pressed_ = true;
-    else TestHost::waitForKey();
+    if (!keys.empty())
+      pressed_ = true;
+    else
+      TestHost::waitForKey();
   }
 
  private:

@@ -118,8 +118,8 @@ TEST_F(RasterTest, LinesSetBothEndsAndOnePixelPerMajorStep) {
       {100, 50, 10, 20}, {5, 400, 300, 3},  {50, 50, 50, 50},  {0, 0, 639, 479},
   };
   for (const Case& c : cases) {
-    const std::string name = std::to_string(c.x1) + "," + std::to_string(c.y1) + " - " + std::to_string(c.x2) +
-                             "," + std::to_string(c.y2);
+    const std::string name =
+        std::to_string(c.x1) + "," + std::to_string(c.y1) + " - " + std::to_string(c.x2) + "," + std::to_string(c.y2);
     screen = Screen();
     drawLine(screen, c.x1, c.y1, c.x2, c.y2, 7);
     EXPECT_EQ(pixelAt(c.x1, c.y1), 7) << name;
@@ -190,14 +190,22 @@ TEST_F(RasterTest, NonFiniteCoordinatesDrawNothing) {
       {"line from NaN", [](Screen& s) { drawLine(s, nan, 10, 100, 100, 15); }},
       {"line to inf", [](Screen& s) { drawLine(s, 10, 10, inf, 100, 15); }},
       {"line to -inf", [](Screen& s) { drawLine(s, 10, 10, 100, -inf, 15); }},
-      {"line from a NaN cursor", [](Screen& s) { setPixel(s, nan, 5, 0); drawLineFromCursor(s, 100, 100, 15); }},
+      {"line from a NaN cursor",
+       [](Screen& s) {
+         setPixel(s, nan, 5, 0);
+         drawLineFromCursor(s, 100, 100, 15);
+       }},
       {"box with inf", [](Screen& s) { drawBox(s, 10, 10, inf, 100, 15); }},
       {"pixel at NaN", [](Screen& s) { setPixel(s, nan, nan, 15); }},
       {"circle at NaN", [](Screen& s) { drawCircle(s, nan, 100, 10, 15); }},
       {"circle of radius inf", [](Screen& s) { drawCircle(s, 320, 240, inf, 15); }},
       {"circle of radius NaN", [](Screen& s) { drawCircle(s, 320, 240, nan, 15); }},
       {"fill at NaN", [](Screen& s) { fillArea(s, nan, 0, 15, 4); }},
-      {"line in an empty window", [](Screen& s) { setWorldWindow(s, 1, 1, 1, 1); drawLine(s, 0, 0, 5, 5, 15); }},
+      {"line in an empty window",
+       [](Screen& s) {
+         setWorldWindow(s, 1, 1, 1, 1);
+         drawLine(s, 0, 0, 5, 5, 15);
+       }},
   };
   for (const Case& c : cases) {
     screen = Screen();

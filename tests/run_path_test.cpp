@@ -23,7 +23,8 @@ TEST(RunPath, AsTheWayBackLetterByLetter) {
   std::mt19937 random(21);
   for (int i = 0; i < 3000; ++i) {
     std::string letters;
-    while (letters.size() < random() % 60) letters.append(1 + random() % (random() % 4 == 0 ? 30 : 3), "ASD"[random() % 3]);
+    while (letters.size() < random() % 60)
+      letters.append(1 + random() % (random() % 4 == 0 ? 30 : 3), "ASD"[random() % 3]);
     const Triple triple = byMatrices(letters);
     const auto pair = euclidPairOf(triple);
     ASSERT_TRUE(pair) << letters;
@@ -44,9 +45,11 @@ TEST(RunPath, KnownWays) {
   } cases[] = {
       {"3, 4, 5", basePair(), ""},
       {"the example triple", {55, 16}, "S1 A1 D1 A1 D1"},
-      {"odd leg 2k + 1 lies k - 1 steps out along A", {(nearTwoTo64 + 1) / 2, (nearTwoTo64 - 1) / 2},
+      {"odd leg 2k + 1 lies k - 1 steps out along A",
+       {(nearTwoTo64 + 1) / 2, (nearTwoTo64 - 1) / 2},
        "A9223372036854775777"},
-      {"even leg 2^64: D from 3, 4, 5, then A, as the even leg is the shorter", {Whole("9223372036854775808"), 1},
+      {"even leg 2^64: D from 3, 4, 5, then A, as the even leg is the shorter",
+       {Whole("9223372036854775808"), 1},
        "D1 A4611686018427387902"},
   };
   for (const auto& test : cases) EXPECT_EQ(written(runPathOf(test.pair)), test.runs) << test.name;

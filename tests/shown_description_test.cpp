@@ -39,8 +39,7 @@ const DescribedPage describedPages[] = {
      "Mode 1: rectangles 2a × 2b of 3, 4, 5; an entry waits"},
     {"Q", "Modus 1: Rechtecke 2a × 2b von 3, 4, 5; Programm beendet",
      "Mode 1: rectangles 2a × 2b of 3, 4, 5; the program has ended"},
-    {"U4711<Enter>", "Übungsfragen, Übung Nr. 4711",
-     "Practice questions, set 4711"},
+    {"U4711<Enter>", "Übungsfragen, Übung Nr. 4711", "Practice questions, set 4711"},
 };
 
 TEST(ShownDescriptionTest, SaysEachPageInGermanAndEnglish) {

@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "screen/frame.h"
 #include "platform/host.h"
+#include "screen/frame.h"
 #include "screen/screen.h"
 
 using Pixels = std::array<std::uint8_t, frameWidth * frameHeight>;

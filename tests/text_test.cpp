@@ -106,8 +106,8 @@ TEST_F(TextTest, NextZoneBlanksToTheNextZoneStart) {
     int endRow;
     int endColumn;
   };
-  for (const Case& c : {Case{1, 3, 15}, Case{14, 3, 15}, Case{15, 3, 29}, Case{60, 3, 71}, Case{71, 4, 1},
-                        Case{80, 4, 1}}) {
+  for (const Case& c :
+       {Case{1, 3, 15}, Case{14, 3, 15}, Case{15, 3, 29}, Case{60, 3, 71}, Case{71, 4, 1}, Case{80, 4, 1}}) {
     screen = Screen();
     setTextCursor(screen, 3, c.column);
     nextZone(screen);
@@ -125,8 +125,8 @@ TEST_F(TextTest, CursorArgumentsAreClampedToTheGrid) {
     int cellRow;
     int cellColumn;
   };
-  for (const Case& c : {Case{0, 0, 1, 1}, Case{-most - 1, most, 1, 80}, Case{most, -5, 30, 1},
-                        Case{31, 40, 30, 40}, Case{7, 3, 7, 3}}) {
+  for (const Case& c : {Case{0, 0, 1, 1}, Case{-most - 1, most, 1, 80}, Case{most, -5, 30, 1}, Case{31, 40, 30, 40},
+                        Case{7, 3, 7, 3}}) {
     screen = Screen();
     setTextCursor(screen, c.row, c.column);
     printText(screen, "#");

@@ -31,12 +31,9 @@ TEST(TreePath, KnownTriples) {
     Triple triple;
     std::string letters;
   } cases[] = {
-      {"the base triple", baseTriple, ""},
-      {"its S child", {20, 21, 29}, "S"},
-      {"its A child", {5, 12, 13}, "A"},
-      {"its D child", {8, 15, 17}, "D"},
-      {"two S steps", {119, 120, 169}, "SS"},
-      {"the example triple", exampleTriple, "SADAD"},
+      {"the base triple", baseTriple, ""},    {"its S child", {20, 21, 29}, "S"},
+      {"its A child", {5, 12, 13}, "A"},      {"its D child", {8, 15, 17}, "D"},
+      {"two S steps", {119, 120, 169}, "SS"}, {"the example triple", exampleTriple, "SADAD"},
   };
   for (const auto& test : cases) EXPECT_EQ(treePath(test.triple, noLimit), test.letters) << test.name;
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "hosts/headless/headless_session.h"
-#include "triples/steps.h"
 #include "test_helpers.h"
+#include "triples/steps.h"
 
 namespace {
 
@@ -72,9 +72,12 @@ TEST(MnEntry, EntriesGiveATripleOrChangeNothing) {
       {"an n far below any whole number of 64 bits", "N5,-1261775000000000000001<Enter>", baseLine,
        mnRefusal + "n muss mindestens 1 sein"},
       {"n rounds to 0", "N19,0.4<Enter>", baseLine, mnRefusal + "n muss mindestens 1 sein"},
-      {"one number and a comma", "N5,<Enter>", baseLine, mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
-      {"one number that is not whole", "N5.5<Enter>", baseLine, mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
-      {"a letter after a number", "N19,b<Enter>", baseLine, mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
+      {"one number and a comma", "N5,<Enter>", baseLine,
+       mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
+      {"one number that is not whole", "N5.5<Enter>", baseLine,
+       mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
+      {"a letter after a number", "N19,b<Enter>", baseLine,
+       mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
       {"an exponent", "N1e1,3<Enter>", baseLine, mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
       {"an empty number", "N,6<Enter>", baseLine, mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
       {"an empty line", "N<Enter>", baseLine, mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
@@ -138,7 +141,8 @@ TEST(PathEntry, LettersGiveTheirTripleOrChangeNothing) {
       {"letters and a comma", "Na,b<Enter>", baseLine, pathRefusal},
       {"a blank inside the path", "NSA D<Enter>", baseLine, pathRefusal},
       {"a digit after the letters", "NSAD1<Enter>", baseLine, pathRefusal},
-      {"a letter after a number", "N1S<Enter>", baseLine, mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
+      {"a letter after a number", "N1S<Enter>", baseLine,
+       mnRefusal + "zwei Zahlen, durch Komma oder Leerzeichen getrennt"},
       {"a path past the room", "N" + std::string(300, 'S') + "<Enter><Esc>", baseLine, ""},
       {"Esc", "NSAD<Esc>", baseLine, ""},
       {"Esc at the question mark", "NSAD<Enter><Esc>", baseLine, ""},
@@ -220,17 +224,17 @@ TEST(TripleEntry, AFullEntryRefusesMoreAndIsNeverReadCut) {
       {"237 keys and Enter: refused, the note gone", "N" + deep + "<Enter>", "", tooLong, ""},
       {"a valid triple of 129 characters: refused", "N" + tooWide + "<Enter>", "", tooLong, ""},
       {"127 characters fit", "N" + tooWide.substr(0, 127) + "<Enter>", "", tripleRefusal, ""},
-      {"taken back after the note, the line is read as shown", "N" + tooWide + "<Backspace><Enter>", "",
-       tripleRefusal, ""},
-      {"the note stays until the entry ends", "N" + tooWide + "<Backspace>", fullNote,
-       mnPrompt + tooWide.substr(0, 48), tooWide.substr(48, 78)},
+      {"taken back after the note, the line is read as shown", "N" + tooWide + "<Backspace><Enter>", "", tripleRefusal,
+       ""},
+      {"the note stays until the entry ends", "N" + tooWide + "<Backspace>", fullNote, mnPrompt + tooWide.substr(0, 48),
+       tooWide.substr(48, 78)},
       {"Esc puts back the letters the note covered", letters24 + "N" + tooWide + "<Esc>", letters24, "", ""},
       {"the note over the letters", letters24 + "N" + tooWide, fullNote, mnPrompt + tooWide.substr(0, 48),
        tooWide.substr(48, 79)},
       {"a path's letters take no room", "N" + std::string(200, 's'), formsNote, mnPrompt + std::string(48, 's'),
        std::string(71, 's') + "...(200)"},
-      {"a path's echo shortened with its count", "N" + std::string(10000, 'S'), formsNote, mnPrompt + std::string(48, 'S'),
-       std::string(69, 'S') + "...(10000)"},
+      {"a path's echo shortened with its count", "N" + std::string(10000, 'S'), formsNote,
+       mnPrompt + std::string(48, 'S'), std::string(69, 'S') + "...(10000)"},
       {"a path's echo as long as the room", "N" + std::string(127, 'A'), formsNote, mnPrompt + std::string(48, 'A'),
        std::string(79, 'A')},
       {"a path's echo taken back into the room", "N" + std::string(129, 'D') + "<Backspace><Backspace>", formsNote,
@@ -267,13 +271,13 @@ TEST(MnEntry, ChangedValuesAreSaid) {
       {"1,1: m alone", "N1,1<Enter>", "m,n = 2,1: m mindestens 2", mnPrompt + "1,1 2  1   3  4  5 ?", ""},
       {"200,3", "N200,3<Enter>", "m,n = 100,3: m höchstens 100",
        mnPrompt + "200,3 100  3             600  9991  10009 ?", ""},
-      {"3,20: n above m", "N3,20<Enter>", "m,n = 3,2: n kleiner als m", mnPrompt + "3,20 3  2                5  12  13 ?",
-       ""},
+      {"3,20: n above m", "N3,20<Enter>", "m,n = 3,2: n kleiner als m",
+       mnPrompt + "3,20 3  2                5  12  13 ?", ""},
       {"19,6.4: n rounded", "N19,6.4<Enter>", "m,n = 19,6: n gerundet",
        mnPrompt + "19,6.4 19  6             228  325  397 ?", ""},
       {"every change at once, the longest note", "N150,98.4<Enter>",
-       "m,n = 100,99: m höchstens 100, n gerundet, " + parity, mnPrompt + "150,98.4 100  99         199  19800  19801 ?",
-       ""},
+       "m,n = 100,99: m höchstens 100, n gerundet, " + parity,
+       mnPrompt + "150,98.4 100  99         199  19800  19801 ?", ""},
       {"19,6 as typed: no note", "N19,6<Enter>", "", mnPrompt + "19,6 19  6               228  325  397 ?", ""},
       {"the note over the letters of the last drawing", letters24 + "N5,3<Enter>", "m,n = 5,2: " + parity,
        mnPrompt + "5,3 5  2   20  21  29 ?", ""},
@@ -281,8 +285,8 @@ TEST(MnEntry, ChangedValuesAreSaid) {
       {"Enter draws what the note said", "N5,3<Enter><Enter>", "", modeOneHint, ""},
       {"-5,2: refused, with m and n", "N-5,2<Enter>", "",
        mnRefusal + "m wird 2 (mindestens 2), n wird 3 (andere Parität als m),", "kleiner als m nötig"},
-      {"m held at 100, not coprime", "N200,75<Enter>", "", mnRefusal + "m wird 100 (höchstens 100), 100 und 75 haben den",
-       "gemeinsamen Teiler 25"},
+      {"m held at 100, not coprime", "N200,75<Enter>", "",
+       mnRefusal + "m wird 100 (höchstens 100), 100 und 75 haben den", "gemeinsamen Teiler 25"},
       {"m held at 100, n moved to a common factor", "N150,4<Enter>", "",
        mnRefusal + "m wird 100 (höchstens 100), n wird 5 (andere Parität als", "m), 100 und 5: Teiler 5"},
       {"6,3: refused as before", "N6,3<Enter>", "", mnRefusal + "6 und 3 haben den gemeinsamen Teiler 3", ""},
@@ -292,8 +296,7 @@ TEST(MnEntry, ChangedValuesAreSaid) {
 
 // The path letters give the entered triple's place in the tree.
 TEST(TripleEntry, TheWalkShowsWhereTheTripleSits) {
-  const HeadlessResult result =
-      runKeyScript("N7199369738058939,7199369738058940,10181446324101389<Enter><Enter>");
+  const HeadlessResult result = runKeyScript("N7199369738058939,7199369738058940,10181446324101389<Enter><Enter>");
   EXPECT_EQ(result.textLines.at(21), "E 3 4 5");
   EXPECT_EQ(result.textLines.at(23), std::string(20, 'S'));
 }
@@ -318,8 +321,7 @@ TEST(TripleEntry, TheAnswerFollowsTheEchoWithoutScrolling) {
       {"an m,n answer the same", std::string(110, ' ') + "19,6", " 19  6         228  325  397 ?", ""},
       {"a path's answer after its letters", "SAD", mnPrompt + "SAD        175  288  337 ?", ""},
       {"a path's answer after a shortened echo stands alone", std::string(300, 'S'),
-       std::string(14, ' ') + " 1.62808946993702786E+230  1.62808946993702786E+230  2.30246620914",
-       "17682E+230 ?"},
+       std::string(14, ' ') + " 1.62808946993702786E+230  1.62808946993702786E+230  2.30246620914", "17682E+230 ?"},
   };
   for (const AnswerCase& test : cases) {
     const HeadlessResult result = runKeyScript("N" + test.typed + "<Enter>");

@@ -30,7 +30,8 @@ std::string written(const Factorization& factors) {
   if (factors.status != FactorStatus::factored) return "not factored";
   std::string text;
   for (const PrimePower& power : factors.primes) {
-    text += (text.empty() ? "" : " ") + power.prime.str() + (power.exponent > 1 ? "^" + std::to_string(power.exponent) : "");
+    text += (text.empty() ? "" : " ") + power.prime.str() +
+            (power.exponent > 1 ? "^" + std::to_string(power.exponent) : "");
   }
   return text;
 }
@@ -46,17 +47,41 @@ TEST(TripleFacts, KnownTriples) {
     Side byThree, byFive;
     const char *area, *perimeter, *inradius;
   } cases[] = {
-      {baseTriple, "2,1", "", "", "",
+      {baseTriple,
+       "2,1",
+       "",
+       "",
+       "",
        {"A 3,2 5 12 13 by 2m-n,m", "S 5,2 21 20 29 by 2m+n,m", "D 4,1 15 8 17 by m+2n,n"},
-       Side::oddLeg, Side::hypotenuse, "6", "12", "1"},
+       Side::oddLeg,
+       Side::hypotenuse,
+       "6",
+       "12",
+       "1"},
       // The even leg is the shorter: A and D change rules.
-      {{20, 21, 29}, "5,2", "S", "21", "S 2,1 3 4 5 by 2m+n,m",
+      {{20, 21, 29},
+       "5,2",
+       "S",
+       "21",
+       "S 2,1 3 4 5 by 2m+n,m",
        {"A 9,2 77 36 85 by m+2n,n", "S 12,5 119 120 169 by 2m+n,m", "D 8,5 39 80 89 by 2m-n,m"},
-       Side::oddLeg, Side::evenLeg, "210", "70", "6"},
-      {exampleTriple, "55,16", "SADAD", "113321111", "D 23,16 273 736 785 by m+2n,n",
+       Side::oddLeg,
+       Side::evenLeg,
+       "210",
+       "70",
+       "6"},
+      {exampleTriple,
+       "55,16",
+       "SADAD",
+       "113321111",
+       "D 23,16 273 736 785 by m+2n,n",
        {"A 87,16 7313 2784 7825 by m+2n,n", "S 126,55 12851 13860 18901 by 2m+n,m",
         "D 94,55 5811 10340 11861 by 2m-n,m"},
-       Side::oddLeg, Side::evenLeg, "2436720", "7810", "624"},
+       Side::oddLeg,
+       Side::evenLeg,
+       "2436720",
+       "7810",
+       "624"},
   };
   for (const auto& test : cases) {
     const auto facts = tripleFacts(test.triple);
@@ -158,7 +183,7 @@ TEST(TripleFacts, FactsForTheClassroom) {
   const struct {
     const char* name;
     Triple triple;
-    int oddAngle;  // hundredths of a degree; 0 where only the computation checks it
+    int oddAngle;          // hundredths of a degree; 0 where only the computation checks it
     std::string matrices;  // Berggren's for A, S, D
   } cases[] = {
       {"3, 4, 5", baseTriple, 3687, "ABC"},
@@ -169,7 +194,8 @@ TEST(TripleFacts, FactsForTheClassroom) {
          std::string letters;
          for (int i = 0; i < 1000; ++i) letters += "ASD"[i % 3];
          return letters;
-       }()), 0, ""},
+       }()),
+       0, ""},
   };
   const Step steps[] = {stepA, stepS, stepD};
   for (const auto& test : cases) {
@@ -230,8 +256,11 @@ TEST(TripleFacts, SideFactors) {
       {"3, 4, 5", basePair(), sideFactorWork, "5", "3", "2^2"},
       {"the example triple", {55, 16}, sideFactorWork, "17 193", "3 13 71", "2^5 5 11"},
       // Legs of 50 digits, from m - n, m + n, m and n of 25 digits or fewer; c has 51.
-      {"legs from their factors", {Whole("10000169438543008641744890"), Whole("1000149991540834626269691")},
-       sideFactorWork, "not factored", "19 31 709 1698233 12242521 19695517 578964180530728593053399",
+      {"legs from their factors",
+       {Whole("10000169438543008641744890"), Whole("1000149991540834626269691")},
+       sideFactorWork,
+       "not factored",
+       "19 31 709 1698233 12242521 19695517 578964180530728593053399",
        "2^2 3 5 359 2521 27239 34092454740986297 396674709977905935809"},
       {"1,000 steps of S", *euclidPairOf(byMatrices(std::string(1000, 'S'))), sideFactorWork, "not factored",
        "not factored", "not factored"},
@@ -246,8 +275,8 @@ TEST(TripleFacts, SideFactors) {
 
 TEST(TripleFacts, AStopByTheHookStopsEverySideAfter) {
   // c has 43 digits and costs nothing; the odd leg's first unit of work asks the hook.
-  const SideFactors sides = factorSides({Whole("1000000000000000000000"), Whole("10000000000000000001")}, sideFactorWork,
-                                        {1, [] { return false; }});
+  const SideFactors sides = factorSides({Whole("1000000000000000000000"), Whole("10000000000000000001")},
+                                        sideFactorWork, {1, [] { return false; }});
   EXPECT_EQ(sides.hypotenuse.status, FactorStatus::tooLarge);
   EXPECT_EQ(sides.oddLeg.status, FactorStatus::interrupted);
   EXPECT_EQ(sides.evenLeg.status, FactorStatus::interrupted);

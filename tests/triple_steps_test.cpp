@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "triples/steps.h"
 #include "tree_matrices.h"
+#include "triples/steps.h"
 #include "triples/triple.h"
 
 namespace {

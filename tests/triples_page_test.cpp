@@ -18,9 +18,9 @@
 #include "pages/cell_keys.h"
 #include "pages/path_text.h"
 #include "script_rows.h"
+#include "test_helpers.h"
 #include "triples/tree_path.h"
 #include "triples/triple.h"
-#include "test_helpers.h"
 
 namespace {
 
@@ -29,6 +29,7 @@ const char* const labels65 = "Nr.   a    b    c  Tiefe  Weg von 3, 4, 5";
 const char* const heading65 = "Primitive Tripel mit 65 = 5 * 13 (k = 2 Primteiler):";
 
 TEST(TriplesPage, ListsForOneNumber) {
+  // clang-format off
   const ScriptCase cases[] = {
       {"1 has a reason of its own",
        "N1<Enter>",
@@ -123,6 +124,7 @@ TEST(TriplesPage, ListsForOneNumber) {
         {28, "Zu viele zum Sortieren: erst mit ihr als c, dann als Kathete, nach Primteilern"},
         {29, "... und 2097131 weitere; Enter zeigt die nächsten"}}},
   };
+  // clang-format on
   for (const ScriptCase& test : cases) expectRows(test);
 }
 
@@ -264,11 +266,13 @@ TEST(TriplesPage, TheHeadingsRuleCountsWhatTheListShows) {
     const char* n;
     std::size_t k;
     std::size_t count;
+    // clang-format off
   } cases[] = {
       {"65", 2, 2 + 2}, {"3", 1, 1},     {"13", 1, 1 + 1},   {"4", 1, 1},          {"12", 2, 2},
       {"60", 3, 4},     {"120", 3, 4},   {"1024", 1, 1},     {"4620", 5, 16},      {"5525", 3, 4 + 4},
       {"1021090952484265", 10, 1024},
   };
+  // clang-format on
   for (const auto& test : cases) {
     const Listed found = listed(test.n);
     EXPECT_EQ(found.product, Whole(test.n)) << test.n;
@@ -335,7 +339,8 @@ TEST(TriplesPage, TheNumberEntryRefusesEveryOtherKeyAtOnce) {
       {"Backspace is taken", "N65<Enter>23<Backspace>", {{28, ""}, {30, "Nummer? 2"}}},
       {"the digits after a refusal pick", "N65<Enter>x2<Enter>", {{2, "A 63 16 65 =>"}}},
       {"Esc puts the row back", "N65<Enter>x<Esc>", {{2, heading65}, {28, ""}, {30, ""}}},
-      {"Enter alone still turns the page", "N1021090952484265<Enter>x<Enter>",
+      {"Enter alone still turns the page",
+       "N1021090952484265<Enter>x<Enter>",
        {{6, " 23   70923451594153 1018624855999104 1021090952484265   2975  ADAAAAAA...(2975)"},
         {28, ""},
         {29, "... und 980 weitere; Enter zeigt die nächsten"}}},
@@ -353,10 +358,12 @@ TEST(TriplesPage, ARowClickedTypesTheKeysThatPickIt) {
     int column;
     std::optional<std::string> keys;
   };
+  // clang-format off
   const Case cases[] = {
       {5, 1, "1\r"},       {6, 40, "2\r"},       {8, 80, "4\r"}, {9, 1, std::nullopt}, {4, 1, std::nullopt},
       {3, 1, std::nullopt}, {2, 1, std::nullopt}, {30, 1, std::nullopt}, {0, 1, std::nullopt}, {5, 81, std::nullopt},
   };
+  // clang-format on
   for (const Case& click : cases) {
     EXPECT_EQ(cellKeysAt(list.text, click.row, click.column), click.keys) << click.row << "," << click.column;
   }
@@ -393,8 +400,7 @@ TEST(TriplesPage, RefusalsTakeOneLineAndChangeNothing) {
       {"70 digits", "N" + seventyDigits + "<Enter>", "Zahl zu groß zum Zerlegen: höchstens 40 Stellen, hier 70", drawn},
       {"a key stops the factoring", "N1000000000000000005490000000000000001989[<Enter>X]",
        "Zerlegen abgebrochen: eine Taste hielt es an", drawn},
-      {"an index past the list", "N65<Enter>5<Enter>", "Ungültige Nummer: eine der Nummern 1 bis 4",
-       heading65},
+      {"an index past the list", "N65<Enter>5<Enter>", "Ungültige Nummer: eine der Nummern 1 bis 4", heading65},
       {"index 0", "N65<Enter>0<Enter>", "Ungültige Nummer: eine der Nummern 1 bis 4", heading65},
   };
   for (const auto& test : cases) {

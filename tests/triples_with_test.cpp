@@ -27,7 +27,8 @@ TriplesWith triplesWith(const Whole& n) {
 }
 
 std::vector<Row> sortedByHypotenuse(std::vector<Row> rows) {
-  std::sort(rows.begin(), rows.end(), [](const Row& x, const Row& y) { return x[2] != y[2] ? x[2] < y[2] : x[0] < y[0]; });
+  std::sort(rows.begin(), rows.end(),
+            [](const Row& x, const Row& y) { return x[2] != y[2] ? x[2] < y[2] : x[0] < y[0]; });
   return rows;
 }
 
@@ -63,9 +64,9 @@ TEST(TriplesWith, EveryNumberUpTo10000AsEuclidsPairsGiveThem) {
   for (std::uint64_t n = 1; n <= largest; ++n) {
     const TriplesWith found = triplesWith(n);
     const auto expected = bySide.find(n);
-    const TriplesStatus status = n == 1           ? TriplesStatus::noneForOne
-                                 : n % 4 == 2     ? TriplesStatus::noneTwoModFour
-                                                  : TriplesStatus::found;
+    const TriplesStatus status = n == 1       ? TriplesStatus::noneForOne
+                                 : n % 4 == 2 ? TriplesStatus::noneTwoModFour
+                                              : TriplesStatus::found;
     ASSERT_EQ(found.status(), status) << n;
     ASSERT_EQ(found.order(), TripleOrder::byHypotenuse) << n;
     ASSERT_EQ(foundRows(found), expected == bySide.end() ? std::vector<Row>{} : expected->second) << n;
@@ -109,7 +110,8 @@ std::vector<Row> bySearch(std::uint64_t n) {
     auto k = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(rest)));
     while (k * k > rest) --k;
     while ((k + 1) * (k + 1) <= rest) ++k;
-    if (k * k == rest && k < m && std::gcd(m, k) == 1) rows.push_back({Whole(m * m - k * k), Whole(2 * m * k), Whole(n)});
+    if (k * k == rest && k < m && std::gcd(m, k) == 1)
+      rows.push_back({Whole(m * m - k * k), Whole(2 * m * k), Whole(n)});
   }
   for (std::uint64_t u = 1; u * u < n; u += 2) {
     if (n % u != 0 || std::gcd(u, n / u) != 1) continue;
@@ -135,7 +137,8 @@ TEST(TriplesWith, FifteenPrimesGiveTheMostBelow2To64AllSorted) {
   const auto rows = found.rows(0, maxSortedTriples);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     ASSERT_EQ(rows[i].triple.a, n);
-    ASSERT_EQ(rows[i].triple.a * rows[i].triple.a + rows[i].triple.b * rows[i].triple.b, rows[i].triple.c * rows[i].triple.c);
+    ASSERT_EQ(rows[i].triple.a * rows[i].triple.a + rows[i].triple.b * rows[i].triple.b,
+              rows[i].triple.c * rows[i].triple.c);
     if (i > 0) {
       ASSERT_LT(rows[i - 1].triple.c, rows[i].triple.c);
     }
@@ -221,9 +224,8 @@ TEST(TriplesWith, EveryRowOnceInTheOrderOfPrimeSubsets) {
 std::uint64_t expectedCount(const Whole& n, const std::vector<PrimePower>& primes) {
   if (n % 4 == 2) return 0;
   const std::uint64_t legs = std::uint64_t{1} << (primes.size() - 1);
-  const bool hypotenuse = n % 2 == 1 && std::all_of(primes.begin(), primes.end(), [](const PrimePower& power) {
-                            return power.prime % 4 == 1;
-                          });
+  const bool hypotenuse = n % 2 == 1 && std::all_of(primes.begin(), primes.end(),
+                                                    [](const PrimePower& power) { return power.prime % 4 == 1; });
   return hypotenuse ? 2 * legs : legs;
 }
 
@@ -249,7 +251,8 @@ TEST(TriplesWith, TooLargeOrStopped) {
   WorkBudget small(100'000);
   EXPECT_EQ(findTriples(Whole("1000000000000000005490000000000000001989"), small).status(), TriplesStatus::tooLarge);
   WorkBudget stopped(oneSecondOfWork, {1, [] { return false; }});
-  EXPECT_EQ(findTriples(Whole("1000000000000000005490000000000000001989"), stopped).status(), TriplesStatus::interrupted);
+  EXPECT_EQ(findTriples(Whole("1000000000000000005490000000000000001989"), stopped).status(),
+            TriplesStatus::interrupted);
   WorkBudget stoppedEarly(oneSecondOfWork, {1, [] { return false; }});
   const TriplesWith none = findTriples(1105, stoppedEarly);
   EXPECT_EQ(none.status(), TriplesStatus::interrupted);

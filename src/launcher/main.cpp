@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "hosts/headless/headless_session.h"
-#include "launcher/start_window.h"
 #include "hosts/native/command_line.h"
+#include "launcher/start_window.h"
 
 int main(int argc, char** argv) {
   const CommandLine commandLine = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "../tree_matrices.h"
+#include "hosts/headless/headless_session.h"
 #include "pages/picture_script.h"
 #include "pages/shown_page.h"
-#include "hosts/headless/headless_session.h"
 #include "practice/practice_set.h"
-#include "../tree_matrices.h"
 #include "triples/triple.h"
 
 namespace {

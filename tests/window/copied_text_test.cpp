@@ -13,7 +13,7 @@ namespace {
 void write(TextShadow& text, int row, int column, std::string_view characters) {
   for (const char character : characters) {
     text[static_cast<std::size_t>((row - 1) * textColumns + column++ - 1)] = {static_cast<std::uint8_t>(character), 7,
-                                                                               true};
+                                                                              true};
   }
 }
 

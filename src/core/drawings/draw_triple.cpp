@@ -12,10 +12,10 @@
 #include "drawings/modes.h"
 #include "drawings/result_lines.h"
 #include "drawings/walk.h"
+#include "notation/sequence_colours.h"
 #include "pages/menu.h"
 #include "screen/frame.h"
 #include "screen/screen.h"
-#include "notation/sequence_colours.h"
 #include "triples/steps.h"
 #include "triples/tree_path.h"
 

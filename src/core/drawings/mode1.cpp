@@ -3,8 +3,8 @@
 
 #include "drawings/commands_at.h"
 #include "drawings/mode_pictures.h"
-#include "screen/screen.h"
 #include "notation/sequence_colours.h"
+#include "screen/screen.h"
 
 namespace {
 

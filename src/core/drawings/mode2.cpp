@@ -5,8 +5,8 @@
 
 #include "drawings/commands_at.h"
 #include "drawings/mode_pictures.h"
-#include "screen/screen.h"
 #include "notation/sequence_colours.h"
+#include "screen/screen.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ void drawCrossOutline(Screen& screen, double a, double b, int colour) {
   struct Point {
     double x, y;
   };
-  const std::array<Point, 12> path{{{a, b}, {-a, b}, {-a, a}, {-b, a}, {-b, -a}, {-a, -a},
-                                    {-a, -b}, {a, -b}, {a, -a}, {b, -a}, {b, a}, {a, a}}};
+  const std::array<Point, 12> path{
+      {{a, b}, {-a, b}, {-a, a}, {-b, a}, {-b, -a}, {-a, -a}, {-a, -b}, {a, -b}, {a, -a}, {b, -a}, {b, a}, {a, a}}};
   setPixel(screen, a, a, 0);
   for (const Point& point : path) drawLineFromCursor(screen, point.x, point.y, colour);
 }

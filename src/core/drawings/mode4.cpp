@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "drawings/mode_pictures.h"
-#include "screen/cp437.h"
-#include "screen/screen.h"
 #include "notation/sequence_colours.h"
 #include "notation/whole_number_text.h"
+#include "screen/cp437.h"
+#include "screen/screen.h"
 #include "triples/steps.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "drawings/mode_pictures.h"
+#include "notation/sequence_colours.h"
 #include "screen/cp437.h"
 #include "screen/screen.h"
-#include "notation/sequence_colours.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "notation/colour_roles.h"
-#include "screen/screen.h"
 #include "notation/sequence_colours.h"
 #include "notation/whole_number_text.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -24,7 +24,7 @@ class LeadingDigits {
 
  private:
   char buffer_[40];
-  int first_ = 0;  // where the digits start; they end at the buffer's end
+  int first_ = 0;    // where the digits start; they end at the buffer's end
   int dropped_ = 0;  // the digits that follow them
 };
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "pages/branches_layout.h"
 #include "notation/sequence_colours.h"
+#include "pages/branches_layout.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "notation/colour_roles.h"
+#include "notation/sequence_colours.h"
+#include "notation/whole_number_text.h"
 #include "pages/branches_layout.h"
 #include "pages/flowing_text.h"
 #include "pages/joined.h"
@@ -16,13 +18,10 @@
 #include "screen/cp437.h"
 #include "screen/frame.h"
 #include "screen/screen.h"
-#include "notation/sequence_colours.h"
-#include "notation/whole_number_text.h"
 #include "triples/euclid_pair.h"
 #include "triples/run_path.h"
 
 namespace {
-
 
 // What a triple's place shows, and whether the three numbers did not fit it.
 struct NodeText {
@@ -172,8 +171,8 @@ std::vector<FlowGroup> wholeNumbers(const EuclidPair& pair, const RunPath& path)
     const bool childOddLegIsShorter = oddLegShorter(child);
     for (const char next : branchLetters) {
       const std::string keys{letter, next};
-      group.push_back(tripleLine(joined(keys, "-Enkel"_cp437), applied(ruleOfStep(next, childOddLegIsShorter), child),
-                                 next));
+      group.push_back(
+          tripleLine(joined(keys, "-Enkel"_cp437), applied(ruleOfStep(next, childOddLegIsShorter), child), next));
     }
   }
   return groups;

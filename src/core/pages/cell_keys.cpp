@@ -52,9 +52,8 @@ std::optional<std::string> listKeysAt(const TextShadow& text, int row) {
   const std::size_t end = line.find_first_not_of(digits, start);
   if (start == std::string::npos || end == start || end == std::string::npos || line[end] != ' ') return std::nullopt;
   const std::string typed = rowCharacters(text, askRow).substr(numberPrompt.size());
-  const auto typedDigits = std::count_if(typed.begin(), typed.end(), [](char character) {
-    return digits.find(character) != std::string_view::npos;
-  });
+  const auto typedDigits = std::count_if(
+      typed.begin(), typed.end(), [](char character) { return digits.find(character) != std::string_view::npos; });
   return std::string(static_cast<std::size_t>(typedDigits), '\b') + line.substr(start, end - start) + '\r';
 }
 

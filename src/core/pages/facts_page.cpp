@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "notation/colour_roles.h"
+#include "notation/sequence_colours.h"
+#include "notation/whole_number_text.h"
 #include "pages/flowing_text.h"
 #include "pages/joined.h"
 #include "pages/key_stops_work.h"
@@ -15,8 +17,6 @@
 #include "pages/prime_pieces.h"
 #include "screen/cp437.h"
 #include "screen/frame.h"
-#include "notation/sequence_colours.h"
-#include "notation/whole_number_text.h"
 #include "triples/triple_facts.h"
 
 namespace {
@@ -181,7 +181,8 @@ FlowGroup geometry(const TripleFacts& facts) {
 // Berggren's name, then Barning's and Hall's.
 std::string matrixName(BerggrenMatrix matrix) {
   const auto index = static_cast<std::size_t>(matrix);
-  return joined(std::string_view("ABC").substr(index, 1), " ("_cp437, std::string_view("UAD").substr(index, 1), ")"_cp437);
+  return joined(std::string_view("ABC").substr(index, 1), " ("_cp437, std::string_view("UAD").substr(index, 1),
+                ")"_cp437);
 }
 
 // The three matrices side by side, each named on its first row.

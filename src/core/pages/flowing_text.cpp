@@ -125,9 +125,7 @@ int writeFlowing(Screen& screen, const std::vector<FlowGroup>& groups, int page)
   return shown;
 }
 
-int notedFlowingPages(const std::vector<FlowGroup>& groups) {
-  return static_cast<int>(pagesOf(groups, true).size());
-}
+int notedFlowingPages(const std::vector<FlowGroup>& groups) { return static_cast<int>(pagesOf(groups, true).size()); }
 
 void writeNotedFlowingPage(Screen& screen, const std::vector<FlowGroup>& groups, int page) {
   const std::vector<Page> pages = pagesOf(groups, true);
@@ -137,6 +135,6 @@ void writeNotedFlowingPage(Screen& screen, const std::vector<FlowGroup>& groups,
 void writePageNote(Screen& screen, int page, int pages) {
   const std::string_view next = page + 1 < pages ? "die nächste"_cp437 : "wieder die erste"_cp437;
   printAt(screen, noteRow, 1, textColour,
-          joined("Seite "_cp437, std::to_string(page + 1), " von "_cp437, std::to_string(pages),
-                 ": Enter zeigt "_cp437, next));
+          joined("Seite "_cp437, std::to_string(page + 1), " von "_cp437, std::to_string(pages), ": Enter zeigt "_cp437,
+                 next));
 }

@@ -16,16 +16,11 @@ std::string enters(int count) {
 
 std::string pageKeys(const ShownPage& shown) {
   switch (shown.kind) {
-    case ShownPage::Kind::list:
-      return "N" + shown.number.str() + enters(1 + shown.page);
-    case ShownPage::Kind::facts:
-      return "I" + enters(shown.page);
-    case ShownPage::Kind::branches:
-      return "Z" + enters(shown.page);
-    case ShownPage::Kind::help:
-      return "T";
-    default:
-      return {};
+    case ShownPage::Kind::list: return "N" + shown.number.str() + enters(1 + shown.page);
+    case ShownPage::Kind::facts: return "I" + enters(shown.page);
+    case ShownPage::Kind::branches: return "Z" + enters(shown.page);
+    case ShownPage::Kind::help: return "T";
+    default: return {};
   }
 }
 

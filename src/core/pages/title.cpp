@@ -33,8 +33,8 @@ void drawCopy(Screen& screen, std::string_view title, double x, double y, int co
 
 }  // namespace
 
-void drawTitle(Screen& screen, std::string_view date, std::string_view title, int shadowColour,
-               int bodyColour, int faceColour) {
+void drawTitle(Screen& screen, std::string_view date, std::string_view title, int shadowColour, int bodyColour,
+               int faceColour) {
   const std::string credit = creditLine(date);
   setColour(screen, 15, 8);
   setPixel(screen, 0, 280, 0);
@@ -51,8 +51,7 @@ void drawTitle(Screen& screen, std::string_view date, std::string_view title, in
   printText(screen, credit);
 }
 
-void showTitle(Screen& screen, Host& host, std::string_view title, int shadowColour, int bodyColour,
-               int faceColour) {
+void showTitle(Screen& screen, Host& host, std::string_view title, int shadowColour, int bodyColour, int faceColour) {
   drawTitle(screen, host.dateText(), title, shadowColour, bodyColour, faceColour);
   pause(screen, host, 2);
 }

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "notation/colour_roles.h"
+#include "notation/sequence_colours.h"
+#include "notation/whole_number_text.h"
+#include "pages/flowing_text.h"
 #include "pages/joined.h"
 #include "pages/key_stops_work.h"
 #include "pages/menu.h"
-#include "pages/flowing_text.h"
 #include "pages/number_entry.h"
 #include "pages/path_text.h"
 #include "pages/prime_pieces.h"
@@ -20,8 +22,6 @@
 #include "screen/cp437.h"
 #include "screen/frame.h"
 #include "screen/screen.h"
-#include "notation/sequence_colours.h"
-#include "notation/whole_number_text.h"
 #include "triples/factor.h"
 #include "triples/typed_number.h"
 
@@ -92,8 +92,7 @@ Columns columnsOf(const std::vector<ListRow>& rows) {
 
 // The widest number column that a later form makes narrower takes the first such form; false when a
 // later form narrows none.
-bool narrowOneColumn(std::vector<ListRow>& rows, std::array<std::size_t, columnCount>& forms,
-                     const Columns& columns) {
+bool narrowOneColumn(std::vector<ListRow>& rows, std::array<std::size_t, columnCount>& forms, const Columns& columns) {
   std::size_t chosen = 0;
   std::size_t chosenForm = 0;
   for (std::size_t column = 1; column < columnCount; ++column) {
@@ -154,14 +153,11 @@ std::string noneWith(const Whole& number, std::string_view reason) {
 
 PickedTriple noTriples(const Whole& number, TriplesStatus status) {
   switch (status) {
-    case TriplesStatus::noneForOne:
-      return refused(noneWith(number, ": die kleinste Seite eines Tripels ist 3"_cp437));
+    case TriplesStatus::noneForOne: return refused(noneWith(number, ": die kleinste Seite eines Tripels ist 3"_cp437));
     case TriplesStatus::noneTwoModFour:
       return refused(noneWith(number, ": gerade Katheten sind durch 4 teilbar"_cp437));
-    case TriplesStatus::interrupted:
-      return refused(std::string("Zerlegen abgebrochen: eine Taste hielt es an"_cp437));
-    default:
-      break;
+    case TriplesStatus::interrupted: return refused(std::string("Zerlegen abgebrochen: eine Taste hielt es an"_cp437));
+    default: break;
   }
   const std::size_t digits = number.str().size();
   if (digits > maxFactorDigits) {
@@ -185,7 +181,8 @@ FlowLine factorsLine(const Whole& number, const Factorization& factors) {
   if (!prime) {
     for (Piece& piece : primePieces(factors, headingColour)) line.push_back(std::move(piece));
   }
-  line.push_back({joined(" (k = "_cp437, std::to_string(k), prime ? "):"_cp437 : " Primteiler):"_cp437), headingColour});
+  line.push_back(
+      {joined(" (k = "_cp437, std::to_string(k), prime ? "):"_cp437 : " Primteiler):"_cp437), headingColour});
   return line;
 }
 
@@ -197,9 +194,8 @@ FlowLine countLine(const Whole& number, const Factorization& factors) {
   if (!bit_test(number, 0)) {
     return {{std::string("durch 4 teilbar (2 zählt zu den k): "_cp437)}, legs, {std::string(" nie als c"_cp437)}};
   }
-  const bool sumsOfSquares = std::all_of(factors.primes.begin(), factors.primes.end(), [](const PrimePower& power) {
-    return integer_modulus(power.prime, 4) == 1;
-  });
+  const bool sumsOfSquares = std::all_of(factors.primes.begin(), factors.primes.end(),
+                                         [](const PrimePower& power) { return integer_modulus(power.prime, 4) == 1; });
   if (!sumsOfSquares) {
     return {{std::string("ungerade: "_cp437)}, legs, {std::string(" nicht alle ≡ 1 mod 4: nie als c"_cp437)}};
   }

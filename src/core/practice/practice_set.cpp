@@ -35,8 +35,8 @@ constexpr std::string_view dot = " · "_cp437;
 constexpr std::pair<int, int> depths[questionsPerSet] = {{1, 2}, {1, 2}, {2, 3}, {2, 3}, {3, 4},
                                                          {3, 5}, {4, 6}, {5, 7}, {6, 8}, {6, 8}};
 
-constexpr QuestionKind allKinds[] = {QuestionKind::child, QuestionKind::parent, QuestionKind::step,
-                                     QuestionKind::way,   QuestionKind::mn,     QuestionKind::count,
+constexpr QuestionKind allKinds[] = {QuestionKind::child,  QuestionKind::parent, QuestionKind::step,
+                                     QuestionKind::way,    QuestionKind::mn,     QuestionKind::count,
                                      QuestionKind::member, QuestionKind::gap};
 
 // A draw from 0 to bound - 1. The standard's distributions differ between libraries, so the reduction is
@@ -107,14 +107,16 @@ std::string listWithin(const std::vector<std::string>& items, std::size_t room =
 std::string lastWithin(const std::vector<std::string>& items) {
   std::string text = joined(items, dot);
   for (std::size_t first = 1; text.size() > reasonRoom; ++first) {
-    text = std::string(more) + std::string(dot) + joined({items.begin() + static_cast<std::ptrdiff_t>(first), items.end()}, dot);
+    text = std::string(more) + std::string(dot) +
+           joined({items.begin() + static_cast<std::ptrdiff_t>(first), items.end()}, dot);
   }
   return text;
 }
 
 std::string childrenText(const Triple& parent) {
   std::vector<std::string> children;
-  for (const char letter : stepLetters) children.push_back(std::string(1, letter) + ": " + tripleText(childOf(parent, letter)));
+  for (const char letter : stepLetters)
+    children.push_back(std::string(1, letter) + ": " + tripleText(childOf(parent, letter)));
   return joined(children, dot);
 }
 
@@ -259,22 +261,14 @@ PracticeQuestion question(QuestionKind kind, std::mt19937& random, int depth) {
   const std::string way = randomWay(random, depth);
   const Triple triple = endOfWay(way);
   switch (kind) {
-    case QuestionKind::child:
-      return childQuestion(way);
-    case QuestionKind::parent:
-      return parentQuestion(way);
-    case QuestionKind::step:
-      return stepQuestion(way);
-    case QuestionKind::way:
-      return wayQuestion(way);
-    case QuestionKind::mn:
-      return mnQuestion(way);
-    case QuestionKind::count:
-      return countQuestion(*std::array{&triple.a, &triple.b, &triple.c}[below(random, 3)]);
-    case QuestionKind::member:
-      return memberQuestion(*std::array{&triple.a, &triple.b, &triple.c}[below(random, 3)]);
-    case QuestionKind::gap:
-      return gapQuestion(way, between(random, 0, 2));
+    case QuestionKind::child: return childQuestion(way);
+    case QuestionKind::parent: return parentQuestion(way);
+    case QuestionKind::step: return stepQuestion(way);
+    case QuestionKind::way: return wayQuestion(way);
+    case QuestionKind::mn: return mnQuestion(way);
+    case QuestionKind::count: return countQuestion(*std::array{&triple.a, &triple.b, &triple.c}[below(random, 3)]);
+    case QuestionKind::member: return memberQuestion(*std::array{&triple.a, &triple.b, &triple.c}[below(random, 3)]);
+    case QuestionKind::gap: return gapQuestion(way, between(random, 0, 2));
   }
   return {};
 }
@@ -291,8 +285,10 @@ bool handWorked(const PracticeQuestion& q) {
 std::array<QuestionKind, questionsPerSet> kindsOfSet(std::mt19937& random) {
   std::array<QuestionKind, questionsPerSet> kinds{};
   std::copy(std::begin(allKinds), std::end(allKinds), kinds.begin());
-  for (std::size_t i = std::size(allKinds); i < kinds.size(); ++i) kinds[i] = allKinds[below(random, std::size(allKinds))];
-  for (std::size_t i = kinds.size() - 1; i > 0; --i) std::swap(kinds[i], kinds[below(random, static_cast<std::uint32_t>(i + 1))]);
+  for (std::size_t i = std::size(allKinds); i < kinds.size(); ++i)
+    kinds[i] = allKinds[below(random, std::size(allKinds))];
+  for (std::size_t i = kinds.size() - 1; i > 0; --i)
+    std::swap(kinds[i], kinds[below(random, static_cast<std::uint32_t>(i + 1))]);
   return kinds;
 }
 
@@ -321,7 +317,8 @@ PracticeSet practiceSet(int number) {
 int setNumberOfDate(const std::string& dateText) {
   std::uint64_t number = 0;
   for (const char character : dateText) {
-    if (character >= '0' && character <= '9') number = (number * 10 + static_cast<unsigned>(character - '0')) % lastSetNumber;
+    if (character >= '0' && character <= '9')
+      number = (number * 10 + static_cast<unsigned>(character - '0')) % lastSetNumber;
   }
   return static_cast<int>(number) + firstSetNumber;
 }

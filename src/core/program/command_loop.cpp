@@ -195,9 +195,8 @@ constexpr auto commandTable() {
 constexpr auto commands = commandTable();
 
 constexpr const Command* commandFor(char key) {
-  const auto* found = std::find_if(commands.begin(), commands.end(), [key](const Command& command) {
-    return command.key == key;
-  });
+  const auto* found =
+      std::find_if(commands.begin(), commands.end(), [key](const Command& command) { return command.key == key; });
   return key != 0 && found != commands.end() ? found : nullptr;
 }
 

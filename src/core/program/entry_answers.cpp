@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "notation/whole_number_text.h"
 #include "program/entry_rules.h"
 #include "screen/cp437.h"
 #include "screen/frame.h"
 #include "screen/number_text.h"
-#include "notation/whole_number_text.h"
 #include "triples/typed_number.h"
 
 namespace {
@@ -48,18 +48,12 @@ std::string mnRefusal(const MNRefusal& refusal) {
   std::string text(refusal.mHeld ? "m wird " + integerText(m) + " (" + mHeldReason(m) + "), " : "");
   if (refusal.nMoved) text += "n wird " + integerText(n) + std::string(" (andere Parität als m), "_cp437);
   switch (refusal.rule) {
-    case MNRule::decimalNumbers:
-      text = "zwei Zahlen, durch Komma oder Leerzeichen getrennt";
-      break;
-    case MNRule::wholeM:
-      text = "m muss ganz sein";
-      break;
+    case MNRule::decimalNumbers: text = "zwei Zahlen, durch Komma oder Leerzeichen getrennt"; break;
+    case MNRule::wholeM: text = "m muss ganz sein"; break;
     case MNRule::nAtLeastOne:
       text += refusal.nMoved ? "mindestens 1 nötig"_cp437 : "n muss mindestens 1 sein"_cp437;
       break;
-    case MNRule::nBelowM:
-      text += "kleiner als m nötig"_cp437;
-      break;
+    case MNRule::nBelowM: text += "kleiner als m nötig"_cp437; break;
     case MNRule::coprime:
       text += integerText(m) + " und " + integerText(n) +
               (refusal.nMoved ? ": Teiler " : " haben den gemeinsamen Teiler ") + std::to_string(refusal.commonFactor);
@@ -106,9 +100,7 @@ Answer answerToMN(std::string_view m, std::string_view n) {
   return answer;
 }
 
-std::string numbersText(const Triple& triple) {
-  return triple.a.str() + ", " + triple.b.str() + ", " + triple.c.str();
-}
+std::string numbersText(const Triple& triple) { return triple.a.str() + ", " + triple.b.str() + ", " + triple.c.str(); }
 
 // "6, 8, 10 = 2 · (3, 4, 5) ", in the order typed; without its left side where that would run into
 // the screen's last cell.
@@ -136,12 +128,9 @@ Answer answerToOne(std::string_view number) {
 // The forms of numbers, told apart by how many are typed.
 Answer answerToNumbers(const std::vector<std::string_view>& numbers) {
   switch (numbers.size()) {
-    case 1:
-      return answerToOne(numbers[0]);
-    case 2:
-      return answerToMN(numbers[0], numbers[1]);
-    default:
-      return answerToABC(numbers);
+    case 1: return answerToOne(numbers[0]);
+    case 2: return answerToMN(numbers[0], numbers[1]);
+    default: return answerToABC(numbers);
   }
 }
 

@@ -98,9 +98,7 @@ std::variant<RuledMN, MNRefusal> mnOf(std::string_view m, std::string_view n) {
   return refusal;
 }
 
-Triple tripleOfMN(MN entry) {
-  return legsInOrder({static_cast<long long>(entry.m), static_cast<long long>(entry.n)});
-}
+Triple tripleOfMN(MN entry) { return legsInOrder({static_cast<long long>(entry.m), static_cast<long long>(entry.n)}); }
 
 // With a² + b² = c², a number dividing both legs divides c as well.
 std::optional<ABCEntry> tripleOfABC(std::string_view a, std::string_view b, std::string_view c) {

@@ -23,9 +23,12 @@ namespace {
 constexpr int entryRow = 29;
 constexpr int refusalRow = 28;
 constexpr std::string_view numberPrompt = "Übung Nr.? "_cp437;
-constexpr std::string_view numberRefusal = "Übung Nr.: eine Zahl von 1 bis 9999, oder Enter allein für die heutige"_cp437;
+constexpr std::string_view numberRefusal =
+    "Übung Nr.: eine Zahl von 1 bis 9999, oder Enter allein für die heutige"_cp437;
 
-void blankRow(Screen& screen, int row) { printAt(screen, row, 1, screen.textColour, std::string(textColumns - 1, ' ')); }
+void blankRow(Screen& screen, int row) {
+  printAt(screen, row, 1, screen.textColour, std::string(textColumns - 1, ' '));
+}
 
 // The set's number as typed on row 29, or one from the date for Enter alone, which is then shown;
 // nothing for Esc.

@@ -26,16 +26,11 @@ constexpr std::string_view leadsTo = " führt zu "_cp437;
 
 std::string_view formOf(AnswerForm form) {
   switch (form) {
-    case AnswerForm::number:
-      return numberForm;
-    case AnswerForm::pair:
-      return pairForm;
-    case AnswerForm::triple:
-      return tripleForm;
-    case AnswerForm::letter:
-      return letterForm;
-    case AnswerForm::way:
-      return wayForm;
+    case AnswerForm::number: return numberForm;
+    case AnswerForm::pair: return pairForm;
+    case AnswerForm::triple: return tripleForm;
+    case AnswerForm::letter: return letterForm;
+    case AnswerForm::way: return wayForm;
   }
   return {};
 }
@@ -64,7 +59,8 @@ Judgement rightWhen(bool right, std::string why = {}) {
 }
 
 bool sameTriple(const Triple& typed, const Triple& right) {
-  return typed.c == right.c && ((typed.a == right.a && typed.b == right.b) || (typed.a == right.b && typed.b == right.a));
+  return typed.c == right.c &&
+         ((typed.a == right.a && typed.b == right.b) || (typed.a == right.b && typed.b == right.a));
 }
 
 Judgement judgeTriple(const PracticeQuestion& question, const std::vector<Whole>& numbers) {
@@ -93,7 +89,9 @@ Judgement judgeNumbers(const PracticeQuestion& question, std::string_view typed)
   return rightWhen(m == question.rightPair.m && n == question.rightPair.n, m <= n ? std::string(mAboveN) : "");
 }
 
-char upper(char character) { return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character; }
+char upper(char character) {
+  return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
+}
 
 Judgement judgeLetters(const PracticeQuestion& question, std::string_view typed) {
   const std::string_view letters = trimmed(typed);

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "pages/shown_page.h"
-#include "program/program_state.h"
 #include "platform/host.h"
+#include "program/program_state.h"
 #include "screen/screen.h"
 
 // One run of the program: the host that shows its screen and feeds it keys, the screen, and the state

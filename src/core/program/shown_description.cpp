@@ -20,8 +20,8 @@ namespace {
 constexpr std::size_t pathCells = 60;
 
 struct Words {
-  std::string_view mode, of, ancestors, path, triple, sameForEvery, title, help, list, facts, branches, practice,
-      page, entry, ended;
+  std::string_view mode, of, ancestors, path, triple, sameForEvery, title, help, list, facts, branches, practice, page,
+      entry, ended;
 };
 
 constexpr Words german{.mode = "Modus ",
@@ -74,20 +74,13 @@ std::string pageText(const ShownPage& shown, Language language, const Words& wor
   const std::string pageNumber = std::to_string(shown.page + 1);
   const std::string pageNote = shown.page > 0 ? joined(words.page, pageNumber) : "";
   switch (shown.kind) {
-    case ShownPage::Kind::title:
-      return std::string(words.title);
-    case ShownPage::Kind::drawing:
-      return drawingText(shown, language, words);
-    case ShownPage::Kind::list:
-      return joined(words.list, shown.number.str(), words.page, pageNumber);
-    case ShownPage::Kind::facts:
-      return joined(words.facts, tripleText(shown.triple), pageNote);
-    case ShownPage::Kind::branches:
-      return joined(words.branches, tripleText(shown.triple), pageNote);
-    case ShownPage::Kind::help:
-      return std::string(words.help);
-    case ShownPage::Kind::practice:
-      return joined(words.practice, std::to_string(shown.setNumber));
+    case ShownPage::Kind::title: return std::string(words.title);
+    case ShownPage::Kind::drawing: return drawingText(shown, language, words);
+    case ShownPage::Kind::list: return joined(words.list, shown.number.str(), words.page, pageNumber);
+    case ShownPage::Kind::facts: return joined(words.facts, tripleText(shown.triple), pageNote);
+    case ShownPage::Kind::branches: return joined(words.branches, tripleText(shown.triple), pageNote);
+    case ShownPage::Kind::help: return std::string(words.help);
+    case ShownPage::Kind::practice: return joined(words.practice, std::to_string(shown.setNumber));
   }
   return {};
 }

@@ -65,13 +65,9 @@ std::optional<TypedEntry> typeEntry(Screen& screen, Host& host, RowNote& note) {
   for (;;) {
     const LineKey key = waitLineKey(screen, host);
     switch (key.kind) {
-      case LineKey::Kind::enter:
-        return typed;
-      case LineKey::Kind::cancel:
-        return std::nullopt;
-      case LineKey::Kind::erase:
-        typed.takeBack();
-        break;
+      case LineKey::Kind::enter: return typed;
+      case LineKey::Kind::cancel: return std::nullopt;
+      case LineKey::Kind::erase: typed.takeBack(); break;
       case LineKey::Kind::character:
         if (!typed.take(key.character)) note.show(screen, messageColour, fullNote);
         break;

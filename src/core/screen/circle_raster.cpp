@@ -100,8 +100,9 @@ struct Distances {
 Distances distancesInFrame(const CircleBand& band, int side) {
   const long long centre = band.centreN;
   const long long r = band.r;
-  const PixelRange points = side > 0 ? visibleRange(static_cast<double>(centre), static_cast<double>(centre + r), band.nSize)
-                                     : visibleRange(static_cast<double>(centre - r), static_cast<double>(centre), band.nSize);
+  const PixelRange points =
+      side > 0 ? visibleRange(static_cast<double>(centre), static_cast<double>(centre + r), band.nSize)
+               : visibleRange(static_cast<double>(centre - r), static_cast<double>(centre), band.nSize);
   if (points.empty()) return {1, 0};
   const long long kLow = side > 0 ? points.first - centre : centre - points.last;
   const long long kHigh = side > 0 ? points.last - centre : centre - points.first;

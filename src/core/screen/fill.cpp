@@ -98,8 +98,12 @@ int claimRunAt(Fill& fill, int row, int column, const Span& parent) {
   if (!fill.work.claimedRuns[pixelIndex(row, first)]) {
     fill.work.claimedRuns[pixelIndex(row, first)] = true;
     std::memset(line + first, fill.colour, static_cast<std::size_t>(end - first));
-    fill.work.spans[fill.spanCount++] = {static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(first),
-                               static_cast<std::uint16_t>(end - 1), parent.row, parent.first, parent.last};
+    fill.work.spans[fill.spanCount++] = {static_cast<std::uint16_t>(row),
+                                         static_cast<std::uint16_t>(first),
+                                         static_cast<std::uint16_t>(end - 1),
+                                         parent.row,
+                                         parent.first,
+                                         parent.last};
   }
   return end;
 }
@@ -145,12 +149,17 @@ void fillArea(Screen& screen, double x, double y, int fill, int border) {
   const PixelRange seedRow = visibleRange(seed.y, seed.y, frameHeight);
   if (seedColumn.empty() || seedRow.empty()) return;
   const auto borderColour = static_cast<std::uint8_t>(lowColourBits(border));
-  Fill area{screen.frame.pixels.data(), borderColour, static_cast<std::uint8_t>(lowColourBits(fill)),
-            std::uint64_t{0x0101010101010101} * borderColour, *screen.fillWork, 0};
+  Fill area{screen.frame.pixels.data(),
+            borderColour,
+            static_cast<std::uint8_t>(lowColourBits(fill)),
+            std::uint64_t{0x0101010101010101} * borderColour,
+            *screen.fillWork,
+            0};
   if (rowStart(area, seedRow.first)[seedColumn.first] == area.border) return;
   // The seed's run stands as its own parent, a row no neighbour has.
   const auto seedRowBits = static_cast<std::uint16_t>(seedRow.first);
-  claimRunsTouching(area, seedRow.first, seedColumn.first, seedColumn.first, Span{seedRowBits, 0, 0, seedRowBits, 0, 0});
+  claimRunsTouching(area, seedRow.first, seedColumn.first, seedColumn.first,
+                    Span{seedRowBits, 0, 0, seedRowBits, 0, 0});
   const auto& spans = area.work.spans;
   for (std::size_t next = 0; next < area.spanCount; ++next) claimNeighbourRows(area, spans[next]);
   for (std::size_t i = 0; i < area.spanCount; ++i) {

@@ -5,12 +5,14 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<Rgb, 16> standardColours{{
     {0, 0, 0},       {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
     {170, 0, 0},     {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
     {85, 85, 85},    {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
     {255, 85, 85},   {255, 85, 255}, {255, 255, 85}, {255, 255, 255},
 }};
+// clang-format on
 
 // Found by a search from the old paper colours: A (10), D (12) and S (15) lie 20 apart in lightness,
 // so a grey copy keeps them apart; every line stands at least 3 : 1 on the paper, 8 (the axes and the
@@ -81,12 +83,9 @@ std::array<Rgb, 16> contrastPalette() { return contrastColours; }
 
 std::array<Rgb, 16> paletteOf(PaletteName name, const Frame& frame) {
   switch (name) {
-    case PaletteName::contrast:
-      return contrastColours;
-    case PaletteName::paper:
-      return paperColours;
-    case PaletteName::screen:
-      break;
+    case PaletteName::contrast: return contrastColours;
+    case PaletteName::paper: return paperColours;
+    case PaletteName::screen: break;
   }
   return framePalette(frame);
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "screen/frame.h"
 #include "platform/host.h"
+#include "screen/frame.h"
 #include "screen/world_window.h"
 
 // The text cursor. Rows and columns count from 1; its home, where clearScreen puts it, is row 1, column 1.

@@ -37,12 +37,9 @@ bool oddLegShorter(const Triple& triple) { return bit_test(triple.a < triple.b ?
 
 EuclidPair applied(MnRule rule, const EuclidPair& pair) {
   switch (rule) {
-    case MnRule::twoMMinusN:
-      return {2 * pair.m - pair.n, pair.m};
-    case MnRule::twoMPlusN:
-      return {2 * pair.m + pair.n, pair.m};
-    case MnRule::mPlusTwoN:
-      break;
+    case MnRule::twoMMinusN: return {2 * pair.m - pair.n, pair.m};
+    case MnRule::twoMPlusN: return {2 * pair.m + pair.n, pair.m};
+    case MnRule::mPlusTwoN: break;
   }
   return {pair.m + 2 * pair.n, pair.n};
 }
@@ -71,12 +68,9 @@ std::optional<MnRule> ruleThatMade(const EuclidPair& pair) {
 
 EuclidPair undone(MnRule rule, const EuclidPair& pair) {
   switch (rule) {
-    case MnRule::twoMMinusN:
-      return {pair.n, 2 * pair.n - pair.m};
-    case MnRule::twoMPlusN:
-      return {pair.n, pair.m - 2 * pair.n};
-    case MnRule::mPlusTwoN:
-      break;
+    case MnRule::twoMMinusN: return {pair.n, 2 * pair.n - pair.m};
+    case MnRule::twoMPlusN: return {pair.n, pair.m - 2 * pair.n};
+    case MnRule::mPlusTwoN: break;
   }
   return {pair.m - 2 * pair.n, pair.n};
 }

@@ -105,7 +105,8 @@ std::optional<Wide> divisorOrPrime(const Wide& n, WorkBudget& budget) {
   if (isWord(n)) {
     const auto word = n.convert_to<std::uint64_t>();
     if (word < std::uint64_t{trialLimit} * trialLimit || isPrimeWord(word, budget)) return n;
-    const auto found = pollardBrent(Montgomery64(word), [&](std::uint64_t units) { return budget.spendPastLimit(units); });
+    const auto found =
+        pollardBrent(Montgomery64(word), [&](std::uint64_t units) { return budget.spendPastLimit(units); });
     if (!found) return std::nullopt;
     return Wide(*found);
   }

@@ -4,9 +4,9 @@
 #include "triples/quadratic_sieve.h"
 
 #include <algorithm>
-#include <iterator>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <unordered_map>
 #include <unordered_set>
@@ -96,7 +96,9 @@ Unsigned unsignedOf(const Whole& x) {
   return (static_cast<Unsigned>(static_cast<std::uint64_t>(x >> 64)) << 64) | static_cast<std::uint64_t>(x & mask);
 }
 
-Signed signedOf(const Whole& x) { return x < 0 ? -static_cast<Signed>(unsignedOf(-x)) : static_cast<Signed>(unsignedOf(x)); }
+Signed signedOf(const Whole& x) {
+  return x < 0 ? -static_cast<Signed>(unsignedOf(-x)) : static_cast<Signed>(unsignedOf(x));
+}
 
 Whole wholeOf(Unsigned x) { return (Whole(static_cast<std::uint64_t>(x >> 64)) << 64) | static_cast<std::uint64_t>(x); }
 
@@ -366,7 +368,8 @@ std::optional<Whole> Sieve::fromDependencies() const {
     for (const std::uint32_t index : rows_[r]) {
       const Relation& relation = relations_[index];
       if (relation.negative) matrix[r][0] ^= 1;
-      for (const std::uint32_t prime : relation.primes) matrix[r][(prime + 1) / 64] ^= std::uint64_t{1} << ((prime + 1) % 64);
+      for (const std::uint32_t prime : relation.primes)
+        matrix[r][(prime + 1) / 64] ^= std::uint64_t{1} << ((prime + 1) % 64);
     }
   }
   std::size_t rank = 0;

@@ -13,7 +13,9 @@
 
 namespace {
 
-Neighbour neighbour(EuclidPair pair, char letter, MnRule rule) { return {oddLegFirst(pair), std::move(pair), letter, rule}; }
+Neighbour neighbour(EuclidPair pair, char letter, MnRule rule) {
+  return {oddLegFirst(pair), std::move(pair), letter, rule};
+}
 
 Side sideDividedBy(const Triple& triple, unsigned divisor) {
   if (integer_modulus(triple.a, divisor) == 0) return Side::oddLeg;

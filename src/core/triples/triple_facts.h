@@ -46,21 +46,21 @@ struct TripleFacts {
   RunPath path;
   Whole depth;
   std::string pricePath;
-  std::optional<Neighbour> parent;  // nothing at 3, 4, 5
+  std::optional<Neighbour> parent;    // nothing at 3, 4, 5
   std::array<Neighbour, 3> children;  // A, S, D
-  Side byThree = Side::oddLeg;  // the leg 3 divides
-  Side byFour = Side::evenLeg;  // the leg 4 divides
-  Side byFive = Side::oddLeg;  // the side 5 divides
-  Whole area;  // ab / 2, divisible by 6
+  Side byThree = Side::oddLeg;        // the leg 3 divides
+  Side byFour = Side::evenLeg;        // the leg 4 divides
+  Side byFive = Side::oddLeg;         // the side 5 divides
+  Whole area;                         // ab / 2, divisible by 6
   Whole perimeter;
-  Whole inradius;  // n(m - n)
-  Whole overOddLeg;  // c - a = 2n²
+  Whole inradius;     // n(m - n)
+  Whole overOddLeg;   // c - a = 2n²
   Whole overEvenLeg;  // c - b = (m - n)²
   // The angle opposite the odd leg, in hundredths of a degree; the one opposite the even leg is the rest
   // of 90°, and the angle at the origin of the point (a/c, b/c) on the unit circle.
   int oddAngleHundredths = 0;
-  FourDecimals pointX;  // a/c
-  FourDecimals pointY;  // b/c
+  FourDecimals pointX;            // a/c
+  FourDecimals pointY;            // b/c
   FourDecimals halfAngleTangent;  // n/m = tan(θ/2), θ the angle at the origin
   // The matrix each of the steps A, S and D applies: S always B; A keeps c - b and D makes c - a the
   // child's c - b for the shorter leg, so A is A where the odd leg is the shorter, and C otherwise.

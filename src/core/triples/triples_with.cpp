@@ -59,9 +59,8 @@ void splits(const std::vector<Whole>& powers, std::size_t bit, const Whole& u, c
 
 // A primitive triple's hypotenuse has no prime 3 mod 4, and is odd.
 bool isHypotenuse(const Whole& n, const Factorization& factors) {
-  return bit_test(n, 0) && std::all_of(factors.primes.begin(), factors.primes.end(), [](const PrimePower& power) {
-           return integer_modulus(power.prime, 4) == 1;
-         });
+  return bit_test(n, 0) && std::all_of(factors.primes.begin(), factors.primes.end(),
+                                       [](const PrimePower& power) { return integer_modulus(power.prime, 4) == 1; });
 }
 
 TriplesStatus failure(const WorkBudget& budget) {
@@ -136,7 +135,9 @@ void TriplesWith::sortAll() {
   keys.reserve(count());
   for (std::uint64_t i = 0; i < count(); ++i) {
     const EuclidPair& pair = pairs[i];
-    keys.push_back(i < hypotenuseCount_ ? Whole(pair.m * pair.m - pair.n * pair.n) : evenLeg_ ? Whole(pair.m - pair.n) : pair.n);
+    keys.push_back(i < hypotenuseCount_ ? Whole(pair.m * pair.m - pair.n * pair.n)
+                   : evenLeg_           ? Whole(pair.m - pair.n)
+                                        : pair.n);
   }
   std::vector<std::uint32_t> order(count());
   std::iota(order.begin(), order.end(), 0);

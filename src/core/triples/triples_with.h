@@ -30,7 +30,8 @@ enum class TripleOrder {
   // Too many to sort in time: first those with n as their hypotenuse, then those with n as a leg. In
   // each group the rows count in binary through the subsets of n's prime powers but the largest, the
   // smallest prime the lowest bit. A hypotenuse row is the product over n's prime powers p^e of
-  // (m + ni)^e, where p = m² + n² and m > n, conjugated for the powers in its subset. A leg row splits n (n / 2 when n is even) into u, the product of its subset, times v; its
+  // (m + ni)^e, where p = m² + n² and m > n, conjugated for the powers in its subset. A leg row splits n (n / 2 when n
+  // is even) into u, the product of its subset, times v; its
   // Euclid pair is (u + v) / 2, |u - v| / 2, or for an even n the larger and the smaller of u and v.
   // Row 0 of the legs has u = 1.
   byPrimeSubsets,

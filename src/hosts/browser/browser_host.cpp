@@ -14,17 +14,17 @@
 
 #include "hosts/browser/address_script.h"
 #include "hosts/browser/page_keys.h"
-#include "pages/picture_script.h"
-#include "pages/shown_page.h"
 #include "hosts/common/date_text.h"
 #include "hosts/common/named_keys.h"
 #include "hosts/common/report.h"
 #include "hosts/common/text_lines.h"
 #include "pages/cell_keys.h"
 #include "pages/menu_keys.h"
-#include "program/shown_description.h"
+#include "pages/picture_script.h"
+#include "pages/shown_page.h"
 #include "practice/practice_set.h"
 #include "practice/worksheet.h"
+#include "program/shown_description.h"
 #include "screen/frame_rgba.h"
 #include "screen/palette.h"
 #include "screen/screen.h"
@@ -95,9 +95,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* quolvane_blendedFrame(int wi
 }
 
 // "Arbeitsblatt drucken" asks for the sheet of the practice set shown now or last.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* quolvane_worksheet() {
-  return page ? page->worksheet().c_str() : "";
-}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quolvane_worksheet() { return page ? page->worksheet().c_str() : ""; }
 
 void BrowserHost::run() {
   page = this;
@@ -123,9 +121,10 @@ bool BrowserHost::typeAddress() {
   const AddressCheck check = checkAddressScript(*script);
   if (check.error) {
     const ScriptError& error = *check.error;
-    std::fprintf(stderr, "%s\n",
-                 oneLine("#keys ignored, bad key script: " + error.message + "; correct it or remove it from the address")
-                     .c_str());
+    std::fprintf(
+        stderr, "%s\n",
+        oneLine("#keys ignored, bad key script: " + error.message + "; correct it or remove it from the address")
+            .c_str());
     quolvane_showBadAddress(static_cast<int>(error.fault), error.subject.c_str(), static_cast<double>(error.at));
     return false;
   }
@@ -136,7 +135,8 @@ bool BrowserHost::typeAddress() {
 
 const std::string& BrowserHost::pageAddress() {
   const ShownPage& shown = program_->shown;
-  if (!pageAddress_ || pageAddress_->page != shown) pageAddress_ = PageAddress{shown, shownPageKeys(shown, program_->state.place)};
+  if (!pageAddress_ || pageAddress_->page != shown)
+    pageAddress_ = PageAddress{shown, shownPageKeys(shown, program_->state.place)};
   return pageAddress_->script;
 }
 
@@ -197,8 +197,8 @@ BrowserHost::TypedKey BrowserHost::typeKey(const char* key) {
   return text ? typeIn(std::move(*text)) : notTheProgramsKey;
 }
 
-// A child or grandchild in Z's view, or a row of a number's list, types the keys that lead there as the address's script is typed,
-// one at each key wait, the first at once.
+// A child or grandchild in Z's view, or a row of a number's list, types the keys that lead there as the address's
+// script is typed, one at each key wait, the first at once.
 BrowserHost::TypedKey BrowserHost::tapMenu(double across, double down) {
   const int row = static_cast<int>(std::floor(down * textRows)) + 1;
   const int column = static_cast<int>(std::floor(across * textColumns)) + 1;

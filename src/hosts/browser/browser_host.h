@@ -13,9 +13,9 @@
 #include "hosts/browser/page_imports.h"
 #include "hosts/browser/sharp_bilinear.h"
 #include "hosts/common/script_typing.h"
+#include "platform/host.h"
 #include "program/program.h"
 #include "screen/frame_rgba.h"
-#include "platform/host.h"
 
 // The most keys the page takes at once: of its address's script, and waiting from the keyboard, a
 // paste or the buttons. Past it the rest is left out, with a note on the page.

@@ -13,6 +13,7 @@ namespace {
 
 // The page's names of the keys without a character, and theirs in key scripts. F11 and F12 are left
 // out: they stay the browser's.
+// clang-format off
 constexpr std::array<std::pair<std::string_view, std::string_view>, 24> namedPageKeys{{
     {"Enter", "Enter"}, {"Escape", "Esc"}, {"Backspace", "Backspace"}, {"Tab", "Tab"},
     {"ArrowUp", "Up"},  {"ArrowDown", "Down"}, {"ArrowLeft", "Left"},  {"ArrowRight", "Right"},
@@ -21,6 +22,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 24> namedPag
     {"F3", "F3"},       {"F4", "F4"},          {"F5", "F5"},           {"F6", "F6"},
     {"F7", "F7"},       {"F8", "F8"},          {"F9", "F9"},           {"F10", "F10"},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -38,7 +38,9 @@ std::optional<char32_t> KeyScriptReader::nextCodePoint() {
     if (!bytes_.failure().empty()) {
       error_ = ScriptError{.message = bytes_.failure()};
     } else if (!bytes.empty()) {
-      fail({"invalid UTF-8 at byte offset " + std::to_string(offset_) + " of the script", ScriptFault::invalidUtf8, {},
+      fail({"invalid UTF-8 at byte offset " + std::to_string(offset_) + " of the script",
+            ScriptFault::invalidUtf8,
+            {},
             offset_});
     }
     return std::nullopt;

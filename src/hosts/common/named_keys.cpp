@@ -13,10 +13,12 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::pair<std::string_view, char>, 9> characterKeys{{
     {"Enter", 13}, {"Esc", 27}, {"Tab", 9}, {"Backspace", 8}, {"Space", ' '},
     {"lt", '<'}, {"gt", '>'}, {"lb", '['}, {"rb", ']'},
 }};
+// clang-format on
 
 // Shift with F1 to F10 has scan codes of its own: Shift+F7 reads as Z.
 constexpr std::array<std::pair<std::string_view, unsigned char>, 32> scanCodeKeys{{

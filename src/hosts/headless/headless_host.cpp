@@ -58,7 +58,8 @@ void HeadlessHost::waitForKey() {
 void HeadlessHost::endOfScript() {
   const auto& error = script_.error();
   if (!error) return stopWith({HeadlessStop::Reason::scriptEnded, {}});
-  const auto reason = error->fault == ScriptFault::unreadable ? HeadlessStop::Reason::unreadableScript : HeadlessStop::Reason::badScript;
+  const auto reason = error->fault == ScriptFault::unreadable ? HeadlessStop::Reason::unreadableScript
+                                                              : HeadlessStop::Reason::badScript;
   stopWith({reason, error->message});
 }
 

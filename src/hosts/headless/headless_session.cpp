@@ -11,7 +11,6 @@
 #include <optional>
 #include <sstream>
 
-#include "program/program.h"
 #include "hosts/common/date_text.h"
 #include "hosts/common/exit_status.h"
 #include "hosts/common/report.h"
@@ -21,6 +20,7 @@
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/output_file.h"
 #include "hosts/headless/worksheet_file.h"
+#include "program/program.h"
 #include "screen/screen.h"
 
 namespace {
@@ -38,22 +38,18 @@ std::string unreadableLine(const std::string& path, const std::string& reason) {
 
 RunEnd stopped(const HeadlessStop& stop, const HeadlessHost& host, const std::string& scriptName, std::ostream& err) {
   switch (stop.reason) {
-    case HeadlessStop::Reason::scriptEnded:
-      return {exitDone, true};
+    case HeadlessStop::Reason::scriptEnded: return {exitDone, true};
     case HeadlessStop::Reason::walkLimit:
-      report(err, "a drawing polled the keyboard --walk-limit times without a key, so the run ends there; "
-                  "a key in a group with the step, as in [SX], stops a drawing, or raise --walk-limit");
+      report(err,
+             "a drawing polled the keyboard --walk-limit times without a key, so the run ends there; "
+             "a key in a group with the step, as in [SX], stops a drawing, or raise --walk-limit");
       return {host.scriptKeysUnread() ? exitWalkLimit : exitDone, true};
-    case HeadlessStop::Reason::outputFailed:
-      report(err, stop.detail);
-      return {exitFileFailed, true};
+    case HeadlessStop::Reason::outputFailed: report(err, stop.detail); return {exitFileFailed, true};
     case HeadlessStop::Reason::tooManyFrames:
       report(err, "the run stops before frame " + std::to_string(mostFrames + 1) +
                       ", since frame names have six digits; split the script into shorter runs");
       return {exitFileFailed, true};
-    case HeadlessStop::Reason::badScript:
-      report(err, "bad key script: " + stop.detail);
-      return {exitUsage, false};
+    case HeadlessStop::Reason::badScript: report(err, "bad key script: " + stop.detail); return {exitUsage, false};
     case HeadlessStop::Reason::unreadableScript:
       report(err, unreadableLine(scriptName, stop.detail));
       return {exitFileFailed, false};

@@ -28,5 +28,4 @@ struct HeadlessResult {
 };
 
 // Runs the whole program in this process on a key script, for tests. `date` is YYYY-MM-DD.
-HeadlessResult runKeyScript(std::string_view script, std::string_view date = "2024-03-05",
-                            double walkLimit = 100000);
+HeadlessResult runKeyScript(std::string_view script, std::string_view date = "2024-03-05", double walkLimit = 100000);

@@ -101,7 +101,7 @@ std::optional<WriteFailure> writeOutputFile(const std::string& path, std::string
 
 std::optional<std::string> outputFailureLine(const std::string& path, const std::optional<WriteFailure>& failure) {
   if (!failure) return std::nullopt;
-  const std::string where = failure->folder            ? "in " + *failure->folder
+  const std::string where = failure->folder              ? "in " + *failure->folder
                             : path == standardStreamPath ? std::string("to standard output")
                                                          : path;
   return "cannot write " + where + ": " + failure->reason;

@@ -168,13 +168,12 @@ class Grammar {
         "desktop, as it opens by default. Headless: the pictures N times larger, each pixel an\n"
         "N x N block",
         scaleProblem, [this](const std::string& text) { window_.scale = headless_.scale = *wholeNumber<int>(text); });
-    CLI::Option* palette = value(
-        "--palette", "NAME",
-        "the colours: screen (the default), contrast (a dark background with every line\n"
-        "and text at least 3 : 1 against it, apart for colour-blind eyes too: for a\n"
-        "projector or weak eyes) or paper (white, as printed: for a bright room).\n"
-        "The pictures and screenshots keep the screen's colour indices in these colours",
-        paletteProblem, [this](const std::string& text) { palette_ = *paletteNamed(text); });
+    CLI::Option* palette = value("--palette", "NAME",
+                                 "the colours: screen (the default), contrast (a dark background with every line\n"
+                                 "and text at least 3 : 1 against it, apart for colour-blind eyes too: for a\n"
+                                 "projector or weak eyes) or paper (white, as printed: for a bright room).\n"
+                                 "The pictures and screenshots keep the screen's colour indices in these colours",
+                                 paletteProblem, [this](const std::string& text) { palette_ = *paletteNamed(text); });
     // Before --headless, so that CLI11 names it first when both are given.
     fullscreen_ = flag("--fullscreen", "start in fullscreen, which shows the screen as large as the display holds");
     fullscreen_->group(helpWindowGroup);
@@ -201,8 +200,8 @@ class Grammar {
     CLI::Option* const headlessOnly[] = {
         keys_,
         keysFile_,
-        value("--png", "FILE", "write the last frame as an indexed PNG; - for standard output, not a terminal",
-              nullptr, [this](const std::string& text) { headless_.pngFile = text; }),
+        value("--png", "FILE", "write the last frame as an indexed PNG; - for standard output, not a terminal", nullptr,
+              [this](const std::string& text) { headless_.pngFile = text; }),
         value("--text", "FILE", "write the last frame's text as 30 UTF-8 lines; - for standard output", nullptr,
               [this](const std::string& text) { headless_.textFile = text; }),
         value("--describe", "FILE",
@@ -233,8 +232,8 @@ class Grammar {
                                    "write practice set --set's worksheet, its questions and on a second page\n"
                                    "the answers, as one HTML page to print; - for standard output",
                                    nullptr, [this](const std::string& text) { headless_.worksheetFile = text; });
-    CLI::Option* set = value("--set", "N", "the practice set of --worksheet, 1 to 9999, as U asks for it",
-                             setProblem, [this](const std::string& text) { headless_.setNumber = *wholeNumber<int>(text); });
+    CLI::Option* set = value("--set", "N", "the practice set of --worksheet, 1 to 9999, as U asks for it", setProblem,
+                             [this](const std::string& text) { headless_.setNumber = *wholeNumber<int>(text); });
     CLI::Option* link = value("--link", "URL",
                               "the page the worksheet's link opens, as https://example.org/quolvane/;\n"
                               "without it the worksheet names the keys that start the set",
@@ -288,7 +287,9 @@ class Grammar {
   // What CLI11 has no rule for.
   CommandLine chosenRun() {
     const std::pair<std::string_view, const std::optional<std::string>*> outputs[] = {
-        {"--png", &headless_.pngFile}, {"--text", &headless_.textFile}, {"--describe", &headless_.describeFile},
+        {"--png", &headless_.pngFile},
+        {"--text", &headless_.textFile},
+        {"--describe", &headless_.describeFile},
         {"--worksheet", &headless_.worksheetFile}};
     std::vector<std::string_view> toStandardOutput;
     for (const auto& [name, file] : outputs) {

@@ -34,7 +34,7 @@ struct HeadlessOptions {
   std::optional<std::string> link;
   std::optional<std::string> date;  // as the program shows it: mm-dd-yyyy
   double walkLimit = 100000;
-  int scale = 1;  // --png and --frames pictures, each pixel a scale x scale block
+  int scale = 1;                              // --png and --frames pictures, each pixel a scale x scale block
   PaletteName palette = PaletteName::screen;  // of the --png and --frames pictures
 };
 

@@ -16,7 +16,8 @@ namespace {
 
 // Xlib allows no more calls on a connection that broke, so the program ends here, in the handler.
 int displayWentAway(Display*) {
-  report(std::cerr, "the display went away under the window; start quolvane again on a display, or run quolvane --headless");
+  report(std::cerr,
+         "the display went away under the window; start quolvane again on a display, or run quolvane --headless");
   std::_Exit(exitDisplayGone);
 }
 

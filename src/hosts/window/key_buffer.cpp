@@ -13,6 +13,7 @@
 namespace {
 
 // Keys by position, named as in key scripts; the keypad gives the cursor keys while NumLock is off.
+// clang-format off
 constexpr std::array<std::pair<SDL_Scancode, std::string_view>, 37> namedKeys{{
     {SDL_SCANCODE_RETURN, "Enter"},  {SDL_SCANCODE_KP_ENTER, "Enter"}, {SDL_SCANCODE_ESCAPE, "Esc"},
     {SDL_SCANCODE_BACKSPACE, "Backspace"}, {SDL_SCANCODE_TAB, "Tab"},
@@ -28,6 +29,7 @@ constexpr std::array<std::pair<SDL_Scancode, std::string_view>, 37> namedKeys{{
     {SDL_SCANCODE_KP_1, "End"},      {SDL_SCANCODE_KP_9, "PgUp"},      {SDL_SCANCODE_KP_3, "PgDn"},
     {SDL_SCANCODE_KP_0, "Ins"},      {SDL_SCANCODE_KP_PERIOD, "Del"},
 }};
+// clang-format on
 
 bool mayCarryText(SDL_Scancode scancode) { return scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_PERIOD; }
 

@@ -64,7 +64,7 @@ std::string saveScreenshot(const Frame& frame, PaletteName palette) {
     return "saved " + saved.name;
   }
   const std::string what = saved.folderFailed ? "in " + shownFolder() : saved.name;
-  report(std::cerr, "cannot write " + what + " (" + *saved.failure +
-                        "); check that the current folder is writable and has room");
+  report(std::cerr,
+         "cannot write " + what + " (" + *saved.failure + "); check that the current folder is writable and has room");
   return "cannot save " + saved.name + ": " + *saved.failure;
 }

@@ -102,25 +102,16 @@ void WindowHost::readEvents() {
 
 void WindowHost::handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      closed_ = true;
-      break;
+    case SDL_QUIT: closed_ = true; break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         video_.redraw();
       }
       break;
-    case SDL_KEYDOWN:
-      pressKey(event.key);
-      break;
-    case SDL_TEXTINPUT:
-      keys_.type(event.text.text);
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-      click(event.button);
-      break;
-    default:
-      break;
+    case SDL_KEYDOWN: pressKey(event.key); break;
+    case SDL_TEXTINPUT: keys_.type(event.text.text); break;
+    case SDL_MOUSEBUTTONDOWN: click(event.button); break;
+    default: break;
   }
 }
 
@@ -135,18 +126,14 @@ void WindowHost::pressKey(const SDL_KeyboardEvent& event) {
 
 void WindowHost::run(WindowShortcut shortcut) {
   switch (shortcut) {
-    case WindowShortcut::toggleFullscreen:
-      video_.toggleFullscreen();
-      break;
+    case WindowShortcut::toggleFullscreen: video_.toggleFullscreen(); break;
     case WindowShortcut::saveScreen:
       if (screen_) showNote(saveScreenshot(screen_->frame, palette_));
       break;
     case WindowShortcut::copyText:
       if (screen_) SDL_SetClipboardText(copiedText(screen_->text).c_str());
       break;
-    case WindowShortcut::pasteText:
-      paste();
-      break;
+    case WindowShortcut::pasteText: paste(); break;
   }
 }
 

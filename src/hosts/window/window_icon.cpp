@@ -25,7 +25,7 @@ void setWindowIcon(SDL_Window* window) {
   if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) return;
   const int width = static_cast<int>(png.width);
   const int height = static_cast<int>(png.height);
-  const std::unique_ptr<SDL_Surface, SdlDeleter<SDL_FreeSurface>> icon(SDL_CreateRGBSurfaceWithFormatFrom(
-      pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+  const std::unique_ptr<SDL_Surface, SdlDeleter<SDL_FreeSurface>> icon(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
   if (icon) SDL_SetWindowIcon(window, icon.get());
 }

@@ -19,8 +19,8 @@ bool rootSupports(Display* display, const char* name) {
   unsigned long count = 0;
   unsigned long left = 0;
   unsigned char* data = nullptr;
-  const int status = XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 1024, False, XA_ATOM,
-                                        &type, &format, &count, &left, &data);
+  const int status = XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 1024, False, XA_ATOM, &type,
+                                        &format, &count, &left, &data);
   if (status != Success || !data) return false;
   const auto* atoms = reinterpret_cast<const Atom*>(data);
   const bool found = format == 32 && std::find(atoms, atoms + count, wanted) != atoms + count;

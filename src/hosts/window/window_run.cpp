@@ -6,12 +6,12 @@
 #include <iostream>
 #include <memory>
 
-#include "program/program.h"
 #include "hosts/common/exit_status.h"
 #include "hosts/common/report.h"
 #include "hosts/window/display_loss.h"
-#include "hosts/window/window_host.h"
 #include "hosts/window/window_failure.h"
+#include "hosts/window/window_host.h"
+#include "program/program.h"
 
 int runWindow(const WindowOptions& options) {
   try {

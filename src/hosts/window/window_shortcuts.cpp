@@ -12,13 +12,9 @@ std::optional<WindowShortcut> windowShortcutOf(const SDL_Keysym& key) {
   if (!control) return std::nullopt;
   // By the letter of the layout, as the program's Ctrl+letter keys go.
   switch (key.sym) {
-    case SDLK_s:
-      return WindowShortcut::saveScreen;
-    case SDLK_c:
-      return WindowShortcut::copyText;
-    case SDLK_v:
-      return WindowShortcut::pasteText;
-    default:
-      return std::nullopt;
+    case SDLK_s: return WindowShortcut::saveScreen;
+    case SDLK_c: return WindowShortcut::copyText;
+    case SDLK_v: return WindowShortcut::pasteText;
+    default: return std::nullopt;
   }
 }

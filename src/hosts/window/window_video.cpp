@@ -12,9 +12,9 @@
 
 #include "hosts/common/exit_status.h"
 #include "hosts/common/report.h"
+#include "hosts/window/window_failure.h"
 #include "hosts/window/window_icon.h"
 #include "hosts/window/window_manager.h"
-#include "hosts/window/window_failure.h"
 
 namespace {
 
@@ -56,13 +56,13 @@ SdlVideoSystem::SdlVideoSystem() {
 SdlVideoSystem::~SdlVideoSystem() { SDL_Quit(); }
 
 WindowVideo::WindowVideo(const WindowOptions& options) : palette_(options.palette) {
-  window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frameWidth,
-                                 frameHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frameWidth, frameHeight,
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) failWindow("cannot open the window");
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_) failWindow("cannot draw into the window");
-  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                   frameWidth, frameHeight));
+  texture_.reset(
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frameWidth, frameHeight));
   if (!texture_) failWindow("cannot make the frame texture");
   SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
   upload(*uploaded_);
