@@ -128,6 +128,8 @@ describe('where the page puts the picture', { concurrency: true }, () => {
     await session.test('the button engages fullscreen', stepLimit, async () => {
       await page.getByRole('button', { name: 'Vollbild', exact: true }).click();
       await page.waitForFunction(() => document.fullscreenElement !== null);
+      // The page fits the picture at the resize that follows, a moment later on a busy machine.
+      await page.waitForFunction((wanted) => document.getElementById('screen').width === wanted, screen.picture.width);
     });
     await session.test(`the picture is ${screen.picture.width} x ${screen.picture.height}, centred`, async () => {
       const shown = await layout(page);
