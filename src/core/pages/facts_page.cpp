@@ -21,8 +21,6 @@
 
 namespace {
 
-std::string bare(const Whole& value) { return wholeText(value).substr(1); }
-
 // By the order of Side and of MnRule.
 std::string_view sideName(Side side) { return std::string_view("abc").substr(static_cast<std::size_t>(side), 1); }
 
@@ -40,30 +38,33 @@ FlowLine tripleLine(std::string_view label, const Triple& triple, int colour) {
 }
 
 // Where a number takes the exponent form it is rounded, and what it stands in is only about so.
-bool shownWhole(const Whole& value) { return wholeText(value).find('E') == std::string::npos; }
+bool shownWhole(std::string_view text) { return text.find('E') == std::string_view::npos; }
 std::string_view equals(bool exact) { return exact ? " ="_cp437 : " ≈"_cp437; }
-std::string_view equals(const Whole& value) { return equals(shownWhole(value)); }
-std::string_view equals(const EuclidPair& pair) { return equals(shownWhole(pair.m) && shownWhole(pair.n)); }
+// " = 30" or " ≈ 1.2E+30", the number's text made once: a deep triple's takes long.
+std::string equalsText(const Whole& value) {
+  const std::string text = wholeText(value);
+  return joined(equals(shownWhole(text)), text);
+}
 
 FlowGroup sides(const TripleFacts& facts) {
   const Triple& t = facts.triple;
   const std::string m = wholeText(facts.pair.m);
   const std::string n = wholeText(facts.pair.n);
-  const std::string_view mAndN = equals(facts.pair);
+  const std::string_view mAndN = equals(shownWhole(m) && shownWhole(n));
   const int colour = letterColour(facts.parent ? facts.parent->letter : 'E');
   return {
       {{std::string("Steckbrief:"_cp437), headingColour},
-       {joined(" m"_cp437, equals(facts.pair.m), m, ","_cp437)},
-       {joined(" n"_cp437, equals(facts.pair.n), n)}},
+       {joined(" m"_cp437, equals(shownWhole(m)), m, ","_cp437)},
+       {joined(" n"_cp437, equals(shownWhole(n)), n)}},
       {{std::string("a = m² - n²"_cp437)},
        {joined(mAndN, m, "² -"_cp437, n, "²"_cp437)},
-       {joined(equals(t.a), wholeText(t.a)), colour}},
+       {joined(equalsText(t.a)), colour}},
       {{std::string("b = 2mn"_cp437)},
-       {joined(mAndN, " 2*"_cp437, bare(facts.pair.m), "*"_cp437, bare(facts.pair.n))},
-       {joined(equals(t.b), wholeText(t.b)), colour}},
+       {joined(mAndN, " 2*"_cp437, m.substr(1), "*"_cp437, n.substr(1))},
+       {joined(equalsText(t.b)), colour}},
       {{std::string("c = m² + n²"_cp437)},
        {joined(mAndN, m, "² +"_cp437, n, "²"_cp437)},
-       {joined(equals(t.c), wholeText(t.c)), colour}},
+       {joined(equalsText(t.c)), colour}},
   };
 }
 
@@ -86,23 +87,28 @@ FlowGroup ways(const TripleFacts& facts) {
   };
 }
 
-std::string pairText(const EuclidPair& pair) { return joined(wholeText(pair.m), ","_cp437, wholeText(pair.n)); }
+// " = 2, 1": the sign and m and n, their texts made once.
+std::string equalsPair(const EuclidPair& pair) {
+  const std::string m = wholeText(pair.m);
+  const std::string n = wholeText(pair.n);
+  return joined(equals(shownWhole(m) && shownWhole(n)), m, ","_cp437, n);
+}
 
 FlowLine parentLine(const TripleFacts& facts) {
   if (!facts.parent) return {{std::string("Vorgänger: keiner, 3, 4, 5 ist die Wurzel des Baums"_cp437)}};
   const Neighbour& parent = *facts.parent;
   const int colour = letterColour(letterThatMade(parent.pair));
   FlowLine line = tripleLine("Vorgänger"_cp437, parent.triple, colour);
-  line.push_back({joined(" m, n"_cp437, equals(parent.pair), pairText(parent.pair), ";"_cp437), colour});
+  line.push_back({joined(" m, n"_cp437, equalsPair(parent.pair), ";"_cp437), colour});
   line.push_back({joined(" "_cp437, std::string_view(&parent.letter, 1), " macht daraus"_cp437), colour});
-  line.push_back({joined(" "_cp437, ruleText(parent.rule), equals(facts.pair), pairText(facts.pair)), colour});
+  line.push_back({joined(" "_cp437, ruleText(parent.rule), equalsPair(facts.pair)), colour});
   return line;
 }
 
 FlowLine childLine(const Neighbour& child) {
   const int colour = letterColour(child.letter);
   FlowLine line = tripleLine(joined(std::string_view(&child.letter, 1), "-Kind"_cp437), child.triple, colour);
-  line.push_back({joined(" m, n = "_cp437, ruleText(child.rule), equals(child.pair), pairText(child.pair)), colour});
+  line.push_back({joined(" m, n = "_cp437, ruleText(child.rule), equalsPair(child.pair)), colour});
   return line;
 }
 
@@ -140,9 +146,9 @@ FlowGroup measures(const TripleFacts& facts, const SideFactors& factors) {
       {{joined("3 teilt "_cp437, sideName(facts.byThree), ", 4 teilt "_cp437, sideName(facts.byFour),
                ", 5 teilt "_cp437, sideName(facts.byFive), ","_cp437)},
        {std::string(" also teilt 60 das Produkt abc"_cp437)}},
-      {{joined("Fläche ab/2"_cp437, equals(facts.area), wholeText(facts.area), " (durch 6 teilbar),"_cp437)},
-       {joined(" Umfang a + b + c"_cp437, equals(facts.perimeter), wholeText(facts.perimeter), ","_cp437)},
-       {joined(" Inkreisradius r = n(m - n)"_cp437, equals(facts.inradius), wholeText(facts.inradius))}},
+      {{joined("Fläche ab/2"_cp437, equalsText(facts.area), " (durch 6 teilbar),"_cp437)},
+       {joined(" Umfang a + b + c"_cp437, equalsText(facts.perimeter), ","_cp437)},
+       {joined(" Inkreisradius r = n(m - n)"_cp437, equalsText(facts.inradius))}},
   };
   addPrimes(group, factors);
   return group;
@@ -164,8 +170,8 @@ FlowGroup geometry(const TripleFacts& facts) {
   const int evenAngle = 9000 - oddAngle;
   const FourDecimals& t = facts.halfAngleTangent;
   return {
-      {{joined("c - a = 2n²"_cp437, equals(facts.overOddLeg), wholeText(facts.overOddLeg), ","_cp437)},
-       {joined(" c - b = (m - n)²"_cp437, equals(facts.overEvenLeg), wholeText(facts.overEvenLeg))}},
+      {{joined("c - a = 2n²"_cp437, equalsText(facts.overOddLeg), ","_cp437)},
+       {joined(" c - b = (m - n)²"_cp437, equalsText(facts.overEvenLeg))}},
       {{joined("Winkel: "_cp437, degrees(oddAngle), " gegenüber a,"_cp437)},
        {joined(" "_cp437, degrees(evenAngle), " gegenüber b,"_cp437)},
        {std::string(" 90° gegenüber c"_cp437)}},

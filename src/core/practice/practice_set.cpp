@@ -298,8 +298,6 @@ std::string tripleText(const Triple& triple) { return numbersText(oddLegFirst(tr
 
 std::string practiceKeys(int number) { return "U" + std::to_string(number) + "<Enter>"; }
 
-std::string numbersText(const Triple& triple) { return triple.a.str() + ", " + triple.b.str() + ", " + triple.c.str(); }
-
 PracticeSet practiceSet(int number) {
   std::mt19937 random(static_cast<std::mt19937::result_type>(number));
   PracticeSet set{number, {}};

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "notation/numbers_text.h"
 #include "triples/euclid_pair.h"
 #include "triples/triple.h"
 
@@ -58,7 +59,5 @@ int setNumberOfDate(const std::string& dateText);
 // The keys that start the set of `number`: "U4711<Enter>".
 std::string practiceKeys(int number);
 
-// "5, 12, 13": the numbers in their order.
-std::string numbersText(const Triple& triple);
 // As the pass lines write a triple: its odd leg first.
 std::string tripleText(const Triple& triple);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "notation/numbers_text.h"
 #include "notation/whole_number_text.h"
 #include "program/entry_rules.h"
 #include "screen/cp437.h"
@@ -99,8 +100,6 @@ Answer answerToMN(std::string_view m, std::string_view n) {
   answer.note = changedMN(ruled);
   return answer;
 }
-
-std::string numbersText(const Triple& triple) { return triple.a.str() + ", " + triple.b.str() + ", " + triple.c.str(); }
 
 // "6, 8, 10 = 2 · (3, 4, 5) ", in the order typed; without its left side where that would run into
 // the screen's last cell.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "drawings/modes.h"
+#include "notation/numbers_text.h"
 #include "pages/joined.h"
 #include "pages/path_text.h"
 #include "triples/euclid_pair.h"
@@ -55,15 +56,11 @@ constexpr Words english{.mode = "Mode ",
                         .entry = "; an entry waits",
                         .ended = "; the program has ended"};
 
-std::string tripleText(const Triple& triple) {
-  return joined(triple.a.str(), ", ", triple.b.str(), ", ", triple.c.str());
-}
-
 std::string drawingText(const ShownPage& shown, Language language, const Words& words) {
   const ModeDrawing& drawing = modeDrawing(shown.mode);
   const std::string text = joined(words.mode, std::to_string(shown.mode), ": ",
                                   language == Language::german ? drawing.germanName : drawing.englishName);
-  const std::string triple = tripleText(shown.triple);
+  const std::string triple = numbersText(shown.triple);
   if (!drawing.drawPass) return joined(text, words.sameForEvery, words.triple, triple);
   const auto pair = euclidPairOf(shown.triple);
   if (!pair || *pair == basePair()) return joined(text, words.of, triple);
@@ -77,8 +74,8 @@ std::string pageText(const ShownPage& shown, Language language, const Words& wor
     case ShownPage::Kind::title: return std::string(words.title);
     case ShownPage::Kind::drawing: return drawingText(shown, language, words);
     case ShownPage::Kind::list: return joined(words.list, shown.number.str(), words.page, pageNumber);
-    case ShownPage::Kind::facts: return joined(words.facts, tripleText(shown.triple), pageNote);
-    case ShownPage::Kind::branches: return joined(words.branches, tripleText(shown.triple), pageNote);
+    case ShownPage::Kind::facts: return joined(words.facts, numbersText(shown.triple), pageNote);
+    case ShownPage::Kind::branches: return joined(words.branches, numbersText(shown.triple), pageNote);
     case ShownPage::Kind::help: return std::string(words.help);
     case ShownPage::Kind::practice: return joined(words.practice, std::to_string(shown.setNumber));
   }
