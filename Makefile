@@ -16,7 +16,7 @@
 #            headless Chromium, the install and the package under lintian, the licence information
 #            under reuse, and the committed glyphs and icons;
 #   asan     the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, without the page;
-#   fuzz     30 seconds of libFuzzer on each of its four targets.
+#   fuzz     30 seconds of libFuzzer on each of its five targets.
 #
 # The pool: one compiler a core, and no more than one a GB of MemAvailable. The heaviest compiles, the
 # asan build's src/core/triples/factor.cpp and tests/triples_with_test.cpp, peak at 0.55 and 0.66 GB

@@ -3,7 +3,7 @@
 
 # The fuzzers beyond make test's short runs, the memory figures of an endless walk and a long script, and
 # those of make test itself.
-FUZZ_TARGETS = key_stream script_reader command_line mn_entry
+FUZZ_TARGETS = key_stream script_reader command_line mn_entry practice
 .PHONY: fuzz fuzz-build fuzz-long measure-memory measure-test-memory
 
 fuzz-build: deps
