@@ -19,7 +19,7 @@
 #   fuzz     30 seconds of libFuzzer on each of its five targets.
 #
 # The pool: one compiler a core, and no more than one a GB of MemAvailable. The heaviest compiles, the
-# asan build's src/core/triples/factor.cpp and tests/triples_with_test.cpp, peak at 0.55 and 0.66 GB
+# asan build's src/core/triples/factor.cpp and tests/triples_with_test.cpp, peak at 0.56 and 0.54 GB
 # (/usr/bin/time -v); the GB leaves room for the linker and for whatever else runs. One build at a
 # time holds the pool: three side by side, each with Ninja's own nproc + 2 jobs, ran 51 compilers on 15
 # cores and ran out of memory. CMAKE_BUILD_PARALLEL_LEVEL gives every cmake --build, the workflows'
