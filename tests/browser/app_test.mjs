@@ -15,8 +15,10 @@ import {
   newContext, patience, scratchFolder, shared, stateOf, statesFor, stepLimit, waitForState, webDir,
 } from './page_lib.mjs';
 
-// The tests run side by side, each in a browser context of its own.
-describe('the page as an app', { concurrency: true }, () => {
+// The tests run four at a time, each in a browser context of its own: all at once, their pages took
+// 2.8 GB of memory, as much as three other suites of the page together; four at a time take 1.6 GB and
+// 4 s more.
+describe('the page as an app', { concurrency: 4 }, () => {
   async function tap(page, row, column) {
     const { x, y } = await cellCentre(page, row, column);
     await page.touchscreen.tap(x, y);

@@ -86,7 +86,9 @@ function displayError(page) {
   });
 }
 
-describe('where the page puts the picture', { concurrency: true }, () => {
+// One test at a time, each with its viewports side by side: the three tests at once, with their
+// fullscreen canvases, took 1.6 GB of memory; one at a time they take 1.1 GB, in 19 s.
+describe('where the page puts the picture', { concurrency: 1 }, () => {
   test('any viewport shows the canvas and the key row whole', { concurrency: true }, (t) => Promise.all([
     { name: 'a phone in portrait, at its width', options: phone, width: 390, fit: 'blended' },
     { name: 'a small phone, one device pixel in two per screen pixel', options: touchScreen(320, 568, 2), width: 320,
