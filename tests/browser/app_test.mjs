@@ -428,7 +428,10 @@ describe('the page as an app', { concurrency: 4 }, () => {
       // 150,000 S: each step's drawing walks back all the steps before, so typing them all would take days.
       const { page, problems } = await openPage(session, {}, `/#keys=${'S'.repeat(150000)}`);
       await session.test('the address is being typed', stepLimit, async () => {
-        await waitForState(page, 'running');
+        // The canvas says running before the program runs, and a key pressed then finds no program: the
+        // note shows once the program types the address. On a loaded machine that was often after the
+        // load, and the key was lost.
+        await page.waitForFunction(() => !document.getElementById('leftOut').hidden);
         assert.equal(await leftOutNote(page), leftOutText);
       });
       await session.test('a key stops the walk, is used up, and no key of the address follows', stepLimit, async () => {
