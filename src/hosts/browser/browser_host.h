@@ -11,8 +11,8 @@
 #include <string>
 
 #include "hosts/browser/page_imports.h"
-#include "hosts/browser/sharp_bilinear.h"
 #include "hosts/common/script_typing.h"
+#include "hosts/common/sharp_bilinear.h"
 #include "platform/host.h"
 #include "program/program.h"
 #include "screen/frame_rgba.h"

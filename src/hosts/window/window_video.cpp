@@ -123,9 +123,11 @@ void WindowVideo::show(const Frame& frame) {
   redraw();
 }
 
+// The frame's texture and the blended picture are made again from these pixels when next drawn.
 void WindowVideo::upload(const Frame& frame) {
   frameToRgba(frame, paletteOf(palette_, frame), rgba_.get());
-  SDL_UpdateTexture(texture_.get(), nullptr, rgba_.get(), frameWidth * 4);
+  textureCurrent_ = false;
+  blendedCurrent_ = false;
 }
 
 // In the renderer's output pixels.
@@ -138,13 +140,19 @@ PictureFit WindowVideo::pictureFit() const {
 
 void WindowVideo::redraw() {
   const PictureFit fit = pictureFit();
-  // At a whole factor the frame is drawn straight, and the larger copy is let go.
-  if (!fit.blended) sharp_.reset();
-  SDL_Texture* picture = fit.blended ? sharpPicture(fit.factor) : texture_.get();
+  // At a whole factor the frame is drawn straight, and the blended picture is let go.
+  if (!fit.blended) blended_.reset();
+  SDL_Texture* picture = fit.blended ? blendedPicture(fit) : framePicture();
   const SDL_Rect target = areaOf(fit);
   paintBlackAround(target);
   SDL_RenderCopy(renderer_.get(), picture, nullptr, &target);
   SDL_RenderPresent(renderer_.get());
+}
+
+SDL_Texture* WindowVideo::framePicture() {
+  if (!textureCurrent_) SDL_UpdateTexture(texture_.get(), nullptr, rgba_.get(), frameWidth * 4);
+  textureCurrent_ = true;
+  return texture_.get();
 }
 
 // Only around the picture: a clear of the whole window under it costs a software renderer about 5 % of a
@@ -161,20 +169,25 @@ void WindowVideo::paintBlackAround(const SDL_Rect& picture) {
   SDL_RenderFillRects(renderer_.get(), around, 4);
 }
 
-// The frame drawn at the factor, pixel for pixel, to be scaled down smoothly; the frame itself where
-// the renderer can't make so large a texture, which then shows its pixels in uneven sizes.
-SDL_Texture* WindowVideo::sharpPicture(int factor) {
-  if (!sharp_ || sharpFactor_ != factor) {
-    sharp_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                   frameWidth * factor, frameHeight * factor));
-    sharpFactor_ = factor;
-    if (!sharp_) return texture_.get();
-    SDL_SetTextureScaleMode(sharp_.get(), SDL_ScaleModeLinear);
+// The picture at its size, worked out on the CPU and drawn pixel for pixel: a software renderer took
+// three times as long to draw the frame at the factor and scale that down smoothly. The frame itself
+// where the renderer can't make so large a texture, which then shows its pixels in uneven sizes.
+SDL_Texture* WindowVideo::blendedPicture(const PictureFit& fit) {
+  if (!blended_ || blendedSize_.x != fit.width || blendedSize_.y != fit.height) {
+    blended_.reset(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, fit.width, fit.height));
+    blendedSize_ = {fit.width, fit.height};
+    blendedCurrent_ = false;
+    if (!blended_) return framePicture();
   }
-  SDL_SetRenderTarget(renderer_.get(), sharp_.get());
-  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-  SDL_SetRenderTarget(renderer_.get(), nullptr);
-  return sharp_.get();
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!blendedCurrent_ && SDL_LockTexture(blended_.get(), nullptr, &pixels, &pitch) == 0) {
+    sharpBilinear_.scaleInto(rgba_.get(), fit.width, fit.height, fit.factor, static_cast<std::uint8_t*>(pixels), pitch);
+    SDL_UnlockTexture(blended_.get());
+    blendedCurrent_ = true;
+  }
+  return blended_.get();
 }
 
 std::optional<FramePoint> WindowVideo::framePointAt(int x, int y) const {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "hosts/common/picture_fit.h"
+#include "hosts/common/sharp_bilinear.h"
 #include "hosts/native/command_line.h"
 #include "hosts/window/sdl_deleter.h"
 #include "screen/frame.h"
@@ -55,7 +56,8 @@ class WindowVideo {
   void sizeWindow(SDL_Point size, double density);
   PictureFit pictureFit() const;
   void paintBlackAround(const SDL_Rect& picture);
-  SDL_Texture* sharpPicture(int factor);
+  SDL_Texture* framePicture();
+  SDL_Texture* blendedPicture(const PictureFit& fit);
   void coverDisplay();
   void uncoverDisplay();
 
@@ -63,9 +65,12 @@ class WindowVideo {
   std::unique_ptr<SDL_Window, SdlDeleter<SDL_DestroyWindow>> window_;
   std::unique_ptr<SDL_Renderer, SdlDeleter<SDL_DestroyRenderer>> renderer_;
   std::unique_ptr<SDL_Texture, SdlDeleter<SDL_DestroyTexture>> texture_;
-  // The frame at a whole factor, which a fill between factors scales down smoothly from; made at first need.
-  std::unique_ptr<SDL_Texture, SdlDeleter<SDL_DestroyTexture>> sharp_;
-  int sharpFactor_ = 0;
+  // The picture between whole factors at its size, made at first need; and whether each texture holds rgba_.
+  std::unique_ptr<SDL_Texture, SdlDeleter<SDL_DestroyTexture>> blended_;
+  SDL_Point blendedSize_{};
+  bool textureCurrent_ = false;
+  bool blendedCurrent_ = false;
+  SharpBilinear sharpBilinear_;
   PaletteName palette_;
   std::unique_ptr<Frame> uploaded_ = std::make_unique<Frame>();
   std::unique_ptr<std::uint8_t[]> rgba_ = std::make_unique<std::uint8_t[]>(rgbaFrameBytes);

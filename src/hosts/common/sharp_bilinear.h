@@ -8,11 +8,14 @@
 
 // The frame drawn at a whole factor and scaled down smoothly to the canvas's size, worked out in one
 // pass. Only a pixel's edges are blended, so most canvas pixels take one frame pixel as it is, which
-// costs a fraction of what the browser's smoothing of the whole enlarged picture does.
+// costs a fraction of what a smoothing of the whole enlarged picture does, in a browser or a software
+// renderer.
 class SharpBilinear {
  public:
   // The RGBA frame as width x height RGBA pixels, from the frame enlarged by `factor`.
   const std::uint8_t* scale(const std::uint8_t* rgba, int width, int height, int factor);
+  // The same into `out`, whose rows lie `pitch` bytes apart, such as a texture's.
+  void scaleInto(const std::uint8_t* rgba, int width, int height, int factor, std::uint8_t* out, int pitch);
 
  private:
   // Where a canvas column or row samples the enlarged frame: between two frame pixels, the second
@@ -36,5 +39,6 @@ class SharpBilinear {
   // Two frame rows resampled, and which rows they hold.
   std::vector<std::uint32_t> lines_;
   int lineRows_[2] = {-1, -1};
+  // What scale returns; scaleInto leaves it empty.
   std::vector<std::uint32_t> pixels_;
 };
