@@ -25,13 +25,16 @@
 # cores and ran out of memory. CMAKE_BUILD_PARALLEL_LEVEL gives every cmake --build, the workflows'
 # too, the pool; JOBS=N overrides it. The suites side by side share it as well: each runs a third of
 # it in tests at once, since their browsers, X servers and sanitizer runs, not the compilers, make the
-# peak of the memory in use.
+# peak of the memory in use. The release suite, the longest, runs two tests more: most of its window
+# tests sleep through the title's 4 s, and tests/browser/resources.json holds its Chromiums, up to
+# 1.6 GB each, to five at once. Side by side a clean clone's suites took 79 s, and now 63 s.
 ifeq ($(origin JOBS),undefined)
 JOBS := $(shell tools/build-jobs)
 endif
 SUITES_AT_ONCE := $(if $(filter 1 2 3 4 5 6 7,$(JOBS)),1,3)
 export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 export CTEST_PARALLEL_LEVEL := $(shell echo $$((($(JOBS) + $(SUITES_AT_ONCE) - 1) / $(SUITES_AT_ONCE))))
+RELEASE_TESTS := $(shell echo $$(($(CTEST_PARALLEL_LEVEL) + ($(SUITES_AT_ONCE) > 1 ? 2 : 0))))
 
 .PHONY: deps deps-run build build-run build-asan run test test-builds test-release test-asan test-fuzz
 
@@ -62,7 +65,7 @@ test: deps
 test-builds: build web build-asan fuzz-build node_modules/.package-lock.json
 
 test-release: build web node_modules/.package-lock.json
-	ctest --preset release
+	ctest --preset release --parallel $(RELEASE_TESTS)
 
 test-asan: build-asan
 	ctest --preset asan
