@@ -43,6 +43,10 @@ start_display() {
   [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   display_server=${started[-1]}
   export DISPLAY=":$(cat "$work/display")"
+  # The keys that the tests type and the US keymap lacks, on keycodes it leaves free. Without them
+  # xdotool binds each to a spare keycode only while it presses it, and a busy program that reads the
+  # press after that finds no key there: under load, ä was lost.
+  xmodmap -e "keycode 93 = adiaeresis Adiaeresis" -e "keycode 97 = EuroSign" || fail "xmodmap could not add ä and €"
 }
 
 # Openbox without key bindings, or with its default ones ("default"), which take PrintScreen.
