@@ -32,8 +32,6 @@ bool showsAt(const TextShadow& text, int row, std::string_view words, int colour
   return true;
 }
 
-// A row's number stands right-aligned in its first column, after blanks and before a blank. Only
-// digits are echoed after the prompt.
 // The list's rows follow the row of its labels, whose place depends on how many rows the heading takes.
 bool isListRow(const TextShadow& text, int row) {
   for (int above = headingRow + 1; above < row; ++above) {
@@ -42,6 +40,8 @@ bool isListRow(const TextShadow& text, int row) {
   return false;
 }
 
+// A row's number stands right-aligned in its first column, after blanks and before a blank. Only
+// digits are echoed after the prompt.
 std::optional<std::string> listKeysAt(const TextShadow& text, int row) {
   if (row >= askRow || !isListRow(text, row)) return std::nullopt;
   if (!showsAt(text, headingRow, listHeading, headingColour) || !showsAt(text, askRow, numberPrompt, headingColour)) {

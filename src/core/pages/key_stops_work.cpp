@@ -6,13 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "notation/colour_roles.h"
 #include "platform/host.h"
 #include "screen/cp437.h"
 #include "screen/screen.h"
 
 namespace {
-
-constexpr int workingColour = 12;
 
 // In the messages' colour over the whole row; the text cursor and colour stay where the work found them.
 void showWorkingLine(Screen& screen) {
@@ -22,7 +21,7 @@ void showWorkingLine(Screen& screen) {
   constexpr std::string_view words = "Zerlegen läuft noch; eine Taste bricht es ab"_cp437;
   std::string line(words);
   line.resize(textColumns, ' ');
-  printAt(screen, workingLineRow, 1, workingColour, line);
+  printAt(screen, workingLineRow, 1, messageColour, line);
   setColour(screen, colour);
   screen.textCursor = cursor;
 }

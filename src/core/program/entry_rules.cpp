@@ -14,13 +14,13 @@
 #include "triples/steps.h"
 #include "triples/typed_number.h"
 
-namespace {
-
 std::string_view trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+namespace {
 
 bool isDigit(char character) { return character >= '0' && character <= '9'; }
 

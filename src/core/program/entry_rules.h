@@ -12,6 +12,9 @@
 #include "triples/tree_place.h"
 #include "triples/triple.h"
 
+// The text without the blanks around it.
+std::string_view trimmed(std::string_view text);
+
 // The numbers of an entry's line, as texts: commas and blanks separate them, and a comma with blanks
 // around it is one separator. Two commas with nothing but blanks between them leave an empty number.
 std::vector<std::string_view> entryNumbers(std::string_view line);

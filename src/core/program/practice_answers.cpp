@@ -3,11 +3,11 @@
 
 #include "program/practice_answers.h"
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "program/entry_rules.h"
+#include "program/upper_case.h"
 #include "screen/cp437.h"
 #include "triples/typed_number.h"
 
@@ -33,12 +33,6 @@ std::string_view formOf(AnswerForm form) {
     case AnswerForm::way: return wayForm;
   }
   return {};
-}
-
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The whole numbers typed, when there are `count` of them and nothing else.
@@ -89,19 +83,14 @@ Judgement judgeNumbers(const PracticeQuestion& question, std::string_view typed)
   return rightWhen(m == question.rightPair.m && n == question.rightPair.n, m <= n ? std::string(mAboveN) : "");
 }
 
-char upper(char character) {
-  return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
-}
-
 Judgement judgeLetters(const PracticeQuestion& question, std::string_view typed) {
   const std::string_view letters = trimmed(typed);
   PathReading path;
   for (const char character : letters) path.take(character);
   const bool oneLetter = letters.size() == 1 || question.form == AnswerForm::way;
   if (letters.empty() || !path.whole() || !oneLetter) return {Verdict::refused, std::string(formOf(question.form))};
-  if (question.form == AnswerForm::letter) return rightWhen(upper(letters[0]) == question.rightLetters[0]);
-  std::string shown(letters);
-  std::transform(shown.begin(), shown.end(), shown.begin(), upper);
+  const std::string shown = upperCase(std::string(letters));
+  if (question.form == AnswerForm::letter) return rightWhen(shown[0] == question.rightLetters[0]);
   return rightWhen(path.triple() == question.given, shown + std::string(leadsTo) + tripleText(path.triple()));
 }
 

@@ -411,7 +411,6 @@ std::optional<Whole> Sieve::fromDependencies() const {
 
 std::optional<Whole> Sieve::divisor() {
   if (!makeBase()) return baseDivisor_;
-  sieve_.reserve(2 * size_.halfWidth);
   std::size_t wanted = base_.size() + 1 + extraRelations;
   for (;;) {
     if (!startPolynomials()) return std::nullopt;

@@ -27,7 +27,7 @@ Whole stepBackOver(MnRule rule, EuclidPair& pair) {
       pair.n -= count * d;
       return count;
     }
-    case MnRule::twoMPlusN: pair = {pair.n, pair.m - 2 * pair.n}; return 1;
+    case MnRule::twoMPlusN: pair = undone(MnRule::twoMPlusN, pair); return 1;
     case MnRule::mPlusTwoN: break;
   }
   // Back k steps: m - 2kn, while m > 3n.
