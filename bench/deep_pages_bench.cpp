@@ -27,7 +27,7 @@ SteppedOut steppedOut(std::string_view pattern, int depth) {
   for (int i = 0; i < depth; ++i) {
     const char letter = pattern[static_cast<std::size_t>(i) % pattern.size()];
     stepOut(out.place, letter, out.triple);
-    (letter == 'A' ? stepA : letter == 'S' ? stepS : stepD)(out.triple);
+    stepOf(letter)(out.triple);
   }
   return out;
 }

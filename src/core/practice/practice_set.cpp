@@ -56,12 +56,11 @@ int between(std::mt19937& random, int low, int high) {
 }
 
 constexpr char stepLetters[] = {'A', 'S', 'D'};
-constexpr Step stepOfLetter[] = {stepA, stepS, stepD};
 
 Triple oddLegFirst(const Triple& triple) { return triple.a % 2 == 1 ? triple : Triple{triple.b, triple.a, triple.c}; }
 
 Triple childOf(Triple triple, char letter) {
-  stepOfLetter[std::find(std::begin(stepLetters), std::end(stepLetters), letter) - std::begin(stepLetters)](triple);
+  stepOf(letter)(triple);
   return triple;
 }
 

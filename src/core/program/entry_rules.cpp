@@ -127,7 +127,7 @@ void PathReading::take(char character) {
     ++blanksAfter_;
   } else if (blanksAfter_ == 0 && (letter == 'A' || letter == 'S' || letter == 'D')) {
     stepOut(place_, letter, triple_);
-    (letter == 'A' ? stepA : letter == 'S' ? stepS : stepD)(triple_);
+    stepOf(letter)(triple_);
   } else {
     brokenAt_ = length_ - 1;
   }

@@ -52,3 +52,5 @@ void stepBack(Triple& t) {
   t.b = abs(t.c - y);
   orderLegs(t);
 }
+
+Step stepOf(char letter) { return letter == 'A' ? stepA : letter == 'S' ? stepS : stepD; }

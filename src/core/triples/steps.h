@@ -12,3 +12,6 @@ void stepD(Triple& triple);
 void stepBack(Triple& triple);
 
 using Step = void (*)(Triple& triple);
+
+// The step of the letter A, S or D.
+Step stepOf(char letter);
