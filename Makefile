@@ -27,7 +27,7 @@
 # it in tests at once, since their browsers, X servers and sanitizer runs, not the compilers, make the
 # peak of the memory in use. The release suite, the longest, runs two tests more: most of its window
 # tests sleep through the title's 4 s, and tests/browser/resources.json holds its Chromiums, up to
-# 1.6 GB each, to five at once. Side by side a clean clone's suites took 79 s before, and now 65 s.
+# 1.6 GB each, to five at once.
 ifeq ($(origin JOBS),undefined)
 JOBS := $(shell tools/build-jobs)
 endif
