@@ -80,7 +80,7 @@ var quolvaneAddress = (function () {
         hideBad();
       }
     },
-    // The script of the picture shown last; null before the first.
+    // The script of the page shown last; null before the first.
     shown: function () { return shownScript; },
     // The whole address of the page with `script`.
     link: function (script) { return location.origin + location.pathname + location.search + fragment(script); },

@@ -59,7 +59,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_typeKey(const char* key) {
 }
 
 // A click or tap on the canvas, `across` and `down` as fractions of its size: a word of the menu bar
-// types its hot key, a triple of Z's view the keys that lead to it.
+// types its hot key, a triple of Z's view or a row of a number's list the keys that lead to it.
 extern "C" EMSCRIPTEN_KEEPALIVE int quolvane_tapMenu(double across, double down) {
   return page && page->tapMenu(across, down) == BrowserHost::keyTyped;
 }

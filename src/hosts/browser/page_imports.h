@@ -17,7 +17,7 @@ void quolvane_showFrame(const std::uint8_t* rgba, int state);
 void quolvane_showText(const char* rows);
 // What the screen shows now in one sentence, in UTF-8, in German and in English, for the canvas's name.
 void quolvane_showDescription(const char* german, const char* english);
-// The key script that rebuilds the picture, for the page's address.
+// The key script that rebuilds the page shown, for the page's address.
 void quolvane_showAddress(const char* script);
 // The length in UTF-8 bytes of the script that the page's address holds now (#keys=SCRIPT), decoded;
 // -1 when it holds none.

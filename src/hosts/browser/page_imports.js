@@ -33,8 +33,8 @@ mergeInto(LibraryManager.library, {
   quolvane_palette: function () {
     return quolvanePalette.chosen();
   },
-  quolvane_showPracticeSet: function (number) {
-    quolvaneWorksheet.show(number);
+  quolvane_showPracticeSet: function () {
+    quolvaneWorksheet.show();
   },
   quolvane_pageLink: function (to, size) {
     const link = location.origin + location.pathname + location.search;

@@ -26,10 +26,9 @@ var quolvaneWorksheet = (function () {
     frame().srcdoc = UTF8ToString(_quolvane_worksheet());
   });
   return {
-    // Practice shows set `number`.
-    show: function (number) {
+    // Practice shows a set: its sheet can be printed from now on.
+    show: function () {
       button.hidden = false;
-      button.dataset.set = number;
     },
   };
 })();

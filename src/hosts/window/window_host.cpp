@@ -25,7 +25,7 @@ constexpr auto clipboardWait = std::chrono::seconds(1);
 
 }  // namespace
 
-WindowHost::WindowHost(const WindowOptions& options) : video_(options), palette_(options.palette) {}
+WindowHost::WindowHost(const WindowOptions& options) : video_(options) {}
 
 // The program calls this on every keyboard poll of a drawing, so the clock decides what it costs.
 void WindowHost::present(const Screen& screen) {
@@ -128,7 +128,7 @@ void WindowHost::run(WindowShortcut shortcut) {
   switch (shortcut) {
     case WindowShortcut::toggleFullscreen: video_.toggleFullscreen(); break;
     case WindowShortcut::saveScreen:
-      if (screen_) showNote(saveScreenshot(screen_->frame, palette_));
+      if (screen_) showNote(saveScreenshot(screen_->frame, video_.palette()));
       break;
     case WindowShortcut::copyText:
       if (screen_) SDL_SetClipboardText(copiedText(screen_->text).c_str());

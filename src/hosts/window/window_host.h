@@ -49,7 +49,6 @@ class WindowHost final : public Host {
   void pressClickedKey();
 
   WindowVideo video_;
-  PaletteName palette_;
   KeyBuffer keys_;
   // What a click on Z's view has still to type.
   std::optional<TypedScript> clicked_;

@@ -47,6 +47,8 @@ class WindowVideo {
   void endTitleNote();
   // The frame's pixel under a point of the window, in window units; nothing on the black around it.
   std::optional<FramePoint> framePointAt(int x, int y) const;
+  // The colours the frame is shown in, which screenshots keep too.
+  PaletteName palette() const { return palette_; }
 
  private:
   void upload(const Frame& frame);
